@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/content/asset_files.h"
+#include "platform/core/clock.h"
+#include "platform/core/device.h"
+#include "platform/core/random.h"
+#include "platform/core/screen.h"
+#include "platform/input/input.h"
+#include "platform/render/graphics_settings.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
+
+namespace hm {
+
+/// A headless engine with one empty scene. Tests run with the repository as their working folder.
+class EngineFixture : public testing::Test {
+protected:
+    class QuietDevice : public Device {
+    public:
+        std::string Locale() const override { return "en_US"; }
+        bool OpenUrl(std::string_view) override { return true; }
+        std::string Clipboard() const override { return clipboard_; }
+        void SetClipboard(std::string_view text) override { clipboard_ = text; }
+        void SetScreenSleep(bool) override {}
+        void ShowMessage(std::string_view) override {}
+
+    private:
+        std::string clipboard_;
+    };
+
+    EngineFixture() {
+        engine.RegisterScene("test", {});
+        engine.LoadScene("test");
+        engine.Step(0);
+    }
+
+    Scene& scene() { return *engine.scene(); }
+
+    void Step(int frames = 1, float seconds = 0.05f) {
+        for (int frame = 0; frame < frames; ++frame) engine.Step(seconds);
+    }
+
+    SimulatedClock clock;
+    Random random;
+    Input input;
+    Screen screen;
+    GraphicsSettings graphics;
+    QuietDevice device;
+    AssetFiles assets{{"assets"}};
+    Preferences preferences;
+    Platform platform{clock, random, input, screen, graphics, device, assets, preferences};
+    Engine engine{platform};
+};
+
+}  // namespace hm
