@@ -3,6 +3,7 @@
 namespace hm {
 
 class AssetFiles;
+class AudioOutput;
 class Clock;
 class Device;
 class Input;
@@ -22,6 +23,7 @@ struct Platform {
     Device& device;
     AssetFiles& assets;
     Preferences& preferences;
+    AudioOutput& audio;
 };
 
 }  // namespace hm

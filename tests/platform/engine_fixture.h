@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/audio/silent_audio.h"
 #include "platform/content/asset_files.h"
 #include "platform/core/clock.h"
 #include "platform/core/device.h"
@@ -53,7 +54,8 @@ protected:
     QuietDevice device;
     AssetFiles assets{{"assets"}};
     Preferences preferences;
-    Platform platform{clock, random, input, screen, graphics, device, assets, preferences};
+    SilentAudio audio{assets};
+    Platform platform{clock, random, input, screen, graphics, device, assets, preferences, audio};
     Engine engine{platform};
 };
 
