@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace hm {
+
+/// Whether a write waits until the disk really holds the data. Only throw-away folders do without.
+enum class Durability { Synced, Cached };
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+/// Replaces `path` so that a crash at any moment leaves a whole file, old or new. With a `backupPath`, the old file
+/// moves there, and a crash may leave only that. Throws std::system_error and keeps the old file when writing fails.
+void ReplaceFile(const std::string& path, std::string_view content, Durability durability,
+                 const std::string& backupPath = {});
+
+/// An open file that is closed with its owner.
+class FileDescriptor {
+public:
+    /// Takes the flags of open(2); a new file is private to the user. Throws std::system_error.
+    FileDescriptor(const std::string& path, int flags);
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+/// A new, empty folder that is removed with all it holds when this object goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+}  // namespace hm

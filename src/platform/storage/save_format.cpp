@@ -1,0 +1,65 @@
+#include "platform/storage/save_format.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+namespace hm {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kFormat = 1;
+constexpr std::pair<Preferences::Store, const char*> kStores[] = {{Preferences::Store::Plain, "plain"},
+                                                                  {Preferences::Store::Second, "second"}};
+
+std::string Dump(const Json& json, int indent) {
+    return json.dump(indent, ' ', false, Json::error_handler_t::replace);
+}
+
+/// 32-bit FNV-1a of the compact text, so that white space and line ends do not count as damage.
+std::uint32_t Checksum(const Json& stores) {
+    std::uint32_t hash = 2166136261u;
+    for (const char byte : Dump(stores, -1)) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619u;
+    return hash;
+}
+
+std::optional<PreferenceValue> ToValue(const Json& json) {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_number_integer()) return json.get<int>();
+    if (json.is_number_float()) return json.get<float>();
+    if (json.is_string()) return json.get<std::string>();
+    return std::nullopt;  // JSON writes a float that is not finite as null: the key reads as its default.
+}
+
+}  // namespace
+
+std::string EncodeSave(const Preferences& preferences) {
+    Json stores;
+    for (const auto& [store, name] : kStores) {
+        Json& values = stores[name] = Json::object();
+        for (const auto& [key, value] : preferences.entries(store)) {
+            values[key] = std::visit([](const auto& held) { return Json(held); }, value);
+        }
+    }
+    return Dump({{"format", kFormat}, {"checksum", Checksum(stores)}, {"stores", stores}}, 1) + '\n';
+}
+
+std::optional<Preferences> DecodeSave(std::string_view text) {
+    try {
+        const Json document = Json::parse(text);
+        const Json& stores = document.at("stores");
+        if (document.at("format") != kFormat || document.at("checksum") != Checksum(stores)) return std::nullopt;
+
+        Preferences preferences;
+        for (const auto& [store, name] : kStores) {
+            for (const auto& [key, json] : stores.at(name).items()) {
+                if (auto value = ToValue(json)) preferences.Set(store, key, std::move(*value));
+            }
+        }
+        return preferences;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace hm
