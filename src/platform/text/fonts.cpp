@@ -119,7 +119,8 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view paragraph, int start, 
                          static_cast<int>(infos[index].cluster),
                          positions[index].x_advance * toEms,
                          positions[index].x_offset * toEms,
-                         positions[index].y_offset * toEms, rightToLeft};
+                         positions[index].y_offset * toEms,
+                         rightToLeft};
     }
     return glyphs;
 }

@@ -23,8 +23,8 @@ ButtonWidget& Button(Object& parent, std::string name, const Place& place, Text 
 ButtonWidget& IconTextButton(Object& parent, std::string name, const Place& place, Sprite icon, Text text,
                              Action action, Tone tone = Tone::Blue);
 /// A currency's icon and an amount, in a label called `amountName`. Its height must not stretch.
-ButtonWidget& PriceButton(Object& parent, std::string name, const Place& place, Sprite currency,
-                          std::string amountName, Text amount, Action action, Tone tone = Tone::Green);
+ButtonWidget& PriceButton(Object& parent, std::string name, const Place& place, Sprite currency, std::string amountName,
+                          Text amount, Action action, Tone tone = Tone::Green);
 /// An icon on a square or a round button. A caption lies over the lower edge and reaches 10 units below it.
 ButtonWidget& IconButton(Object& parent, std::string name, const Place& place, Sprite icon, Action action,
                          Text caption = {}, Tone tone = Tone::Wood);
