@@ -5,6 +5,7 @@ namespace hm {
 class AssetFiles;
 class AudioOutput;
 class Clock;
+class CloudServices;
 class Device;
 class Input;
 class Preferences;
@@ -24,6 +25,7 @@ struct Platform {
     AssetFiles& assets;
     Preferences& preferences;
     AudioOutput& audio;
+    CloudServices& cloud;
 };
 
 }  // namespace hm

@@ -14,6 +14,7 @@
 #include "platform/render/graphics_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
+#include "platform/services/cloud_services.h"
 #include "platform/storage/preferences.h"
 
 namespace hm {
@@ -55,7 +56,9 @@ protected:
     AssetFiles assets{{"assets"}};
     Preferences preferences;
     SilentAudio audio{assets};
-    Platform platform{clock, random, input, screen, graphics, device, assets, preferences, audio};
+    TemporaryFolder dataFolder;
+    CloudServices cloud{{.dataFolder = dataFolder.path(), .lockstep = true}};
+    Platform platform{clock, random, input, screen, graphics, device, assets, preferences, audio, cloud};
     Engine engine{platform};
 };
 

@@ -3,6 +3,7 @@
 #include "platform/core/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/scene.h"
+#include "platform/services/cloud_services.h"
 
 namespace hm {
 
@@ -45,6 +46,7 @@ void Engine::ContinueLoad() {
 }
 
 void Engine::Step(float realSeconds) {
+    platform_.cloud.Poll();
     if (load_.steps) ContinueLoad();
     platform_.input.BeginFrame();
     if (scene_) scene_->Step(realSeconds);

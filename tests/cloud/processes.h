@@ -1,0 +1,57 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace hm {
+
+/// A program that a test runs beside itself. It is killed with this object.
+class ChildProcess {
+public:
+    explicit ChildProcess(std::vector<std::string> command);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    /// The next line of its output and errors; empty once it has ended or stays silent for long.
+    std::string ReadLine();
+    void Signal(int signal) const;
+    /// Waits for its end and returns its exit status.
+    int Wait();
+
+private:
+    pid_t pid_ = 0;
+    int output_ = -1;
+};
+
+/// The real `hearthmark-cloud` on loopback.
+class ServiceProcess : public ChildProcess {
+public:
+    explicit ServiceProcess(const std::string& databaseFile, std::vector<std::string> options = {},
+                            const std::string& address = "127.0.0.1:0");
+
+    const std::string& url() const { return url_; }
+    /// HOST:PORT, to start another service in this one's place.
+    std::string address() const { return url_.substr(url_.rfind('/') + 1); }
+
+private:
+    std::string url_;
+};
+
+/// An SMTP server on loopback that delivers nothing.
+class MailSink : private ChildProcess {
+public:
+    MailSink();
+
+    /// The options that make a service send its mail here.
+    std::vector<std::string> ServiceOptions() const;
+    /// Waits for the next message and returns its recipient and the link in it, with a space between.
+    std::string NextMail() { return ReadLine(); }
+
+private:
+    std::string port_;
+};
+
+}  // namespace hm
