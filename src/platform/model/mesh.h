@@ -7,7 +7,7 @@
 namespace hm {
 
 /// The most bones that one model may have, its root included.
-inline constexpr int kMaxBones = 40;
+inline constexpr int kMaxBones = 32;
 
 /// A corner of a triangle, in the model's space and rest pose. It follows exactly one bone.
 struct Vertex {

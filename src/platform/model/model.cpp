@@ -26,7 +26,7 @@ glm::mat4 ToMatrix(const BonePose& pose) {
             glm::vec4(forward * pose.scale.z, 0.0f), glm::vec4(pose.offset, 1.0f)};
 }
 
-void ComputeBoneMatrices(const Model& model, const std::vector<BonePose>& pose, std::vector<glm::mat4>& matrices) {
+void ComputeBoneMatrices(const Model& model, std::span<const BonePose> pose, std::vector<glm::mat4>& matrices) {
     matrices.resize(model.bones.size());
     for (std::size_t i = 0; i < model.bones.size(); ++i) {
         const Bone& bone = model.bones[i];

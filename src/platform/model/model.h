@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ struct Socket {
     glm::vec3 position{};  ///< In the model's space and rest pose.
 };
 
-/// One finished model: a single mesh on a rig. It belongs to the ModelLibrary and never moves or changes,
+/// One finished model: a single mesh on a rig. Once made it never changes,
 /// so its address can key a cache.
 struct Model {
     std::string id;
@@ -50,6 +51,6 @@ struct BonePose {
 glm::mat4 ToMatrix(const BonePose& pose);
 
 /// Fills `matrices` with one matrix a bone, which carries its vertices from the rest pose to `pose`.
-void ComputeBoneMatrices(const Model& model, const std::vector<BonePose>& pose, std::vector<glm::mat4>& matrices);
+void ComputeBoneMatrices(const Model& model, std::span<const BonePose> pose, std::vector<glm::mat4>& matrices);
 
 }  // namespace hm
