@@ -56,7 +56,8 @@ void CheckLoop(Samples samples) {
     EXPECT_GE(samples.size(), 60 * kSecond);
     EXPECT_GT(Peak(samples.last(kSecond / 50)), -45) << "a gap before the seam";
     EXPECT_GT(Peak(samples.first(kSecond / 2000)), -50) << "the last bar's echo is cut off at the seam";
-    const float usualStep = std::max(LargestStep(samples.last(kSecond / 100)), LargestStep(samples.first(kSecond / 100)));
+    const float usualStep =
+        std::max(LargestStep(samples.last(kSecond / 100)), LargestStep(samples.first(kSecond / 100)));
     for (const std::size_t side : {0, 1}) {
         EXPECT_NEAR(samples[side], samples.last(2)[side], usualStep) << "a click at the seam";
     }
