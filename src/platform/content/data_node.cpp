@@ -23,6 +23,10 @@ DataNode DataNode::Parse(std::string_view text, std::string_view fileName) {
     }
 }
 
+bool DataNode::IsList() const {
+    return value_->is_array();
+}
+
 bool DataNode::Has(std::string_view field) const {
     return value_->is_object() && value_->contains(std::string(field));
 }

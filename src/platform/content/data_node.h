@@ -21,6 +21,7 @@ public:
     static DataNode Parse(std::string_view text, std::string_view fileName);
 
     bool Has(std::string_view field) const;
+    bool IsList() const;
     DataNode operator[](std::string_view field) const;
     std::vector<DataNode> Items() const;
     /// The members of an object, in the order of the file.

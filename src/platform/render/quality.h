@@ -1,0 +1,50 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+
+#include "platform/render/graphics_settings.h"
+
+namespace hm {
+
+/// How the things that move throw shadows on the ground.
+enum class MovingShadows {
+    /// One soft spot under each.
+    Spot,
+    /// A soft spot for each limb, which adds up to its outline at a fraction of the cost.
+    Limbs,
+    /// The whole mesh, flattened.
+    Exact,
+};
+
+/// What a quality level turns on.
+struct Quality {
+    /// The width of the scenery's shadow map.
+    int shadowMapSize;
+    /// Blurred shadow edges, darkening around the foot of things, and mottled ground.
+    bool richScenery;
+    MovingShadows movingShadows;
+    bool antiAliased;
+    /// The share of each effect's particles that is drawn.
+    float particleShare;
+    /// A moving model's triangles that would cover less than this many square pixels may be left out.
+    float smallestTriangle;
+
+    bool operator==(const Quality&) const = default;
+};
+
+inline constexpr std::array<Quality, GraphicsSettings::kHighestQuality + 1> kQualityLevels = {{
+    {1024, false, MovingShadows::Spot, false, 0.35f, 3.0f},
+    {2048, false, MovingShadows::Spot, false, 0.5f, 2.0f},
+    {2048, true, MovingShadows::Limbs, false, 0.75f, 1.2f},
+    {4096, true, MovingShadows::Limbs, true, 1.0f, 0.6f},
+    {4096, true, MovingShadows::Exact, true, 1.0f, 0.3f},
+    {8192, true, MovingShadows::Exact, true, 1.0f, 0.0f},
+}};
+
+inline const Quality& QualityOf(const GraphicsSettings& settings) {
+    return kQualityLevels[static_cast<size_t>(
+        std::clamp(settings.qualityLevel, GraphicsSettings::kLowestQuality, GraphicsSettings::kHighestQuality))];
+}
+
+}  // namespace hm

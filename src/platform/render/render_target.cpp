@@ -1,0 +1,52 @@
+#include "platform/render/render_target.h"
+
+namespace hm {
+namespace {
+
+/// The one sample count that every OpenGL ES 3.0 driver has.
+constexpr GLsizei kSampleCount = 4;
+constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT32F;
+
+void AttachSamples(const gl::Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSampleCount, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+}
+
+}  // namespace
+
+RenderTarget::RenderTarget(glm::ivec2 size, bool antiAliased)
+    : size_(size), color_(gl::MakeTexture(size, GL_RGBA8, GL_LINEAR)) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
+    if (!antiAliased) {
+        depth_ = gl::MakeTexture(size, kDepthFormat, GL_NEAREST);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.id(), 0);
+        return;
+    }
+    samples_.emplace();
+    glBindFramebuffer(GL_FRAMEBUFFER, samples_->framebuffer.id());
+    AttachSamples(samples_->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+    AttachSamples(samples_->depth, GL_DEPTH_ATTACHMENT, kDepthFormat, size);
+}
+
+void RenderTarget::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, DrawFramebuffer());
+    glViewport(0, 0, size_.x, size_.y);
+}
+
+void RenderTarget::Resolve() const {
+    if (samples_) Blit(framebuffer_, GL_COLOR_BUFFER_BIT);
+}
+
+void RenderTarget::CopyTo(const RenderTarget& other) const {
+    Blit(other.framebuffer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void RenderTarget::Blit(const gl::Framebuffer& to, GLbitfield what) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, DrawFramebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.id());
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, what, GL_NEAREST);
+}
+
+}  // namespace hm

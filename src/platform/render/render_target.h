@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/gl_objects.h"
+
+namespace hm {
+
+/// A colour and a depth picture to draw into, anti-aliased on request.
+class RenderTarget {
+public:
+    RenderTarget(glm::ivec2 size, bool antiAliased);
+
+    /// Makes it the framebuffer, with the viewport on the whole of it.
+    void Bind() const;
+    /// Makes `color` hold what has been drawn.
+    void Resolve() const;
+    /// Copies colour and depth to a target of the same size that is not anti-aliased.
+    void CopyTo(const RenderTarget& other) const;
+
+    glm::ivec2 size() const { return size_; }
+    bool antiAliased() const { return samples_.has_value(); }
+    const gl::Texture& color() const { return color_; }
+    /// Holds the depth only in a target that is not anti-aliased.
+    const gl::Texture& depth() const { return depth_; }
+
+private:
+    struct Samples {
+        gl::Framebuffer framebuffer;
+        gl::Renderbuffer color;
+        gl::Renderbuffer depth;
+    };
+
+    GLuint DrawFramebuffer() const { return (samples_ ? samples_->framebuffer : framebuffer_).id(); }
+    void Blit(const gl::Framebuffer& to, GLbitfield what) const;
+
+    glm::ivec2 size_;
+    gl::Texture color_;
+    gl::Texture depth_;
+    gl::Framebuffer framebuffer_;
+    std::optional<Samples> samples_;
+};
+
+}  // namespace hm
