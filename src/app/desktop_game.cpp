@@ -1,0 +1,69 @@
+#include "app/desktop_game.h"
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <random>
+
+#include "app/application.h"
+#include "app/desktop_device.h"
+#include "app/display.h"
+#include "app/event_pump.h"
+#include "app/folders.h"
+#include "app/frame_pacer.h"
+#include "platform/audio/device_audio.h"
+#include "platform/content/asset_files.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+
+namespace hm {
+namespace {
+
+/// Returns whether the player's progress is safely on disk.
+bool Play(const LaunchOptions& options) {
+    AssetFiles assets(FindAssetFolders());
+    Display display(options.window, assets);
+    DesktopDevice device(display.window());
+    const auto audio = OpenDeviceAudio(assets);
+    SystemClock clock;
+    Random random(std::random_device{}());
+    Application application({.clock = clock,
+                             .random = random,
+                             .device = device,
+                             .assets = assets,
+.audio = *audio,
+                             .dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+.cloudUrl = options.cloudUrl});
+
+    Engine& engine = application.engine();
+    EventPump events(display.window(), application);
+    FramePacer pacer;
+    while (!engine.quitRequested()) {
+        const float seconds = pacer.WaitForNextFrame(engine.targetFrameRate);
+        events.Pump();
+        application.Frame(seconds);
+        if (!events.visible()) continue;
+        display.Draw(*engine.scene());
+        display.window().Present();
+    }
+    return application.SaveNow();
+}
+
+}  // namespace
+
+int RunDesktopGame(const LaunchOptions& options) {
+    // A dropped connection or a file-size limit is an error to report, not a reason to die.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        return Play(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        if (options.errorDialog) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hearthmark", error.what(), nullptr);
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace hm

@@ -1,0 +1,27 @@
+#include "support/game_fixture.h"
+
+#include "app/folders.h"
+#include "platform/content/asset_files.h"
+
+namespace hm {
+namespace {
+
+/// Content never changes, so one load serves all the tests of a program.
+AssetFiles& SharedAssets() {
+    static AssetFiles assets(FindAssetFolders());
+    return assets;
+}
+
+}  // namespace
+
+GameFixture::GameFixture() : game(SharedAssets()) {
+    game.GiveConsent();
+    game.saves().Set(keys::EgitimTamamlandiMi, 1);
+}
+
+void GameFixture::TearDown() {
+    if (game.running()) game.Quit();
+    game.errors().Check();
+}
+
+}  // namespace hm

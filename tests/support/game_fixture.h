@@ -1,0 +1,23 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "driver/game_driver.h"
+
+namespace hm {
+
+/// The whole game, headless and still closed, for a player who has given consent and finished the tutorial.
+///
+///     game.saves().Set(keys::toplamAltin, 20);
+///     game.Start();
+///     game.Do("UpgradeWall");
+class GameFixture : public testing::Test {
+protected:
+    GameFixture();
+    /// Fails the test if the game has logged an error that nobody took.
+    void TearDown() override;
+
+    GameDriver game;
+};
+
+}  // namespace hm
