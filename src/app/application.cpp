@@ -10,10 +10,12 @@ std::string Describe(const SaveNotice& notice) {
     switch (notice.kind) {
         case SaveNotice::Kind::RestoredBackup:
             return "Your saved game was damaged, so the copy from just before it was loaded.\n"
-                   "The damaged file was kept as:\n" + notice.detail;
+                   "The damaged file was kept as:\n" +
+                   notice.detail;
         case SaveNotice::Kind::StartedAfresh:
             return "Your saved game is damaged and no good copy was found on this device.\n"
-                   "The damaged file was kept as:\n" + notice.detail;
+                   "The damaged file was kept as:\n" +
+                   notice.detail;
         case SaveNotice::Kind::WriteFailed:
             break;
     }
@@ -26,7 +28,8 @@ Application::Application(const Host& host)
     : saveFile_(host.dataFolder, preferences_, host.saveOptions),
       screen_(host.screen),
       cloud_({.dataFolder = host.dataFolder, .url = host.cloudUrl, .lockstep = host.simulated}),
-      platform_{host.clock, host.random, input_, screen_, graphics_, host.device, host.assets, preferences_, host.audio, cloud_},
+      platform_{host.clock,  host.random, input_,       screen_,    graphics_,
+                host.device, host.assets, preferences_, host.audio, cloud_},
       engine_(platform_) {
     RegisterScenes(engine_);
     engine_.LoadScene(kLoadingScene);

@@ -33,9 +33,9 @@ bool Play(const LaunchOptions& options) {
                              .random = random,
                              .device = device,
                              .assets = assets,
-.audio = *audio,
+                             .audio = *audio,
                              .dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
-.cloudUrl = options.cloudUrl});
+                             .cloudUrl = options.cloudUrl});
 
     Engine& engine = application.engine();
     EventPump events(display.window(), application);

@@ -10,7 +10,8 @@ namespace hm {
 class Display {
 public:
     /// Throws GraphicsError.
-    Display(const WindowOptions& options, AssetFiles& assets) : window_(options), renderer_(assets), interface_(assets, renderer_.pictures()) {}
+    Display(const WindowOptions& options, AssetFiles& assets)
+        : window_(options), renderer_(assets), interface_(assets, renderer_.pictures()) {}
 
     Window& window() { return window_; }
     const Renderer& renderer() const { return renderer_; }

@@ -7,7 +7,8 @@ namespace hm {
 class Application;
 class Window;
 
-/// Hands the window system's events to the game. The first finger and the mouse are one pointer; Escape is the back key.
+/// Hands the window system's events to the game. The first finger and the mouse are one pointer; Escape is the back
+/// key.
 class EventPump {
 public:
     EventPump(const Window& window, Application& application);

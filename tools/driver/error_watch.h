@@ -15,7 +15,8 @@ public:
 
     /// The errors since the last call.
     std::vector<std::string> Take();
-    /// Throws DriverError for the errors since the last call. With HEARTHMARK_ALLOW_ERRORS=1 it prints each once instead.
+    /// Throws DriverError for the errors since the last call. With HEARTHMARK_ALLOW_ERRORS=1 it prints each once
+    /// instead.
     void Check();
 
 private:

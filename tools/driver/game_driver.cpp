@@ -62,7 +62,7 @@ void GameDriver::Launch() {
                                                       .audio = audio,
                                                       .dataFolder = dataFolder(),
                                                       .simulated = true,
-.saveOptions = kQuickSaves,
+                                                      .saveOptions = kQuickSaves,
                                                       .screen = screen});
     SetNetwork(networkOn_);
     Step();

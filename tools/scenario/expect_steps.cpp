@@ -36,7 +36,8 @@ void ExpectKey(const StepCall& call) {
 
 template <bool shown>
 void ExpectShown(const StepCall& call) {
-    if (call.game.IsShown(call.args[0]) != shown) throw DriverError("{} is {}", call.args[0], shown ? "hidden" : "shown");
+    if (call.game.IsShown(call.args[0]) != shown)
+        throw DriverError("{} is {}", call.args[0], shown ? "hidden" : "shown");
 }
 
 void ExpectText(const StepCall& call) {

@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
 
     CLI::App command("Plays scenarios against the real game, headless. See docs/scenarios.md.", "hearthmark-scenario");
     command.add_option("files", files, "The scenarios to play")->required()->type_name("FILE");
-    command.add_option("--shots", shotsFolder, "Where screenshots go (default: the current folder)")->type_name("FOLDER");
+    command.add_option("--shots", shotsFolder, "Where screenshots go (default: the current folder)")
+        ->type_name("FOLDER");
     CLI11_PARSE(command, argc, argv);
 
     return hm::RunScenarios(files, shotsFolder, stdout) ? EXIT_SUCCESS : EXIT_FAILURE;
