@@ -27,18 +27,18 @@ struct Quality {
     bool antiAliased;
     /// The share of each effect's particles that is drawn.
     float particleShare;
-    /// A moving model's triangles that would cover less than this many square pixels may be left out.
-    float smallestTriangle;
+    /// Details of a moving model that are smaller than this many pixels may be smoothed away.
+    float finestDetail;
 
     bool operator==(const Quality&) const = default;
 };
 
 inline constexpr std::array<Quality, GraphicsSettings::kHighestQuality + 1> kQualityLevels = {{
-    {1024, false, MovingShadows::Spot, false, 0.35f, 3.0f},
+    {1024, false, MovingShadows::Spot, false, 0.35f, 2.4f},
     {2048, false, MovingShadows::Spot, false, 0.5f, 2.0f},
-    {2048, true, MovingShadows::Limbs, false, 0.75f, 1.2f},
-    {4096, true, MovingShadows::Limbs, true, 1.0f, 0.6f},
-    {4096, true, MovingShadows::Exact, true, 1.0f, 0.3f},
+    {2048, true, MovingShadows::Limbs, false, 0.75f, 1.7f},
+    {4096, true, MovingShadows::Limbs, true, 1.0f, 1.4f},
+    {4096, true, MovingShadows::Exact, true, 1.0f, 0.8f},
     {8192, true, MovingShadows::Exact, true, 1.0f, 0.0f},
 }};
 

@@ -39,6 +39,14 @@ void RenderTarget::Resolve() const {
     if (samples_) Blit(framebuffer_, GL_COLOR_BUFFER_BIT);
 }
 
+gl::Texture RenderTarget::CopyColor() const {
+    gl::Texture copy = gl::MakeTexture(size_, GL_RGBA8, GL_LINEAR_MIPMAP_LINEAR);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size_.x, size_.y);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return copy;
+}
+
 void RenderTarget::CopyTo(const RenderTarget& other) const {
     Blit(other.framebuffer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -15,6 +15,8 @@ public:
     void Bind() const;
     /// Makes `color` hold what has been drawn.
     void Resolve() const;
+    /// A texture of its own with the resolved colour, with mipmaps.
+    gl::Texture CopyColor() const;
     /// Copies colour and depth to a target of the same size that is not anti-aliased.
     void CopyTo(const RenderTarget& other) const;
 

@@ -1,0 +1,105 @@
+#include "platform/render/figure_pass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/daylight.h"
+
+namespace hm {
+namespace {
+
+/// Shadows lie just above the roads and patches that are laid on the ground.
+constexpr float kShadowHeight = 0.13f;
+constexpr float kShadowStrength = 0.9f;
+/// A limb whose shadow is narrower than this adds nothing to the figure's.
+constexpr float kNarrowestShadow = 0.06f;
+/// A jointed model higher than this stands on something, such as a wall, and has a spot under its feet there.
+constexpr float kPerchHeight = 1.2f;
+
+/// The rest box with room for reaching limbs and the shadow.
+MeshBounds Reach(const DrawItem& item) {
+    const MeshBounds box = Transformed(item.model->mesh.bounds, item.world);
+    const float slack = item.bones.empty() ? 0 : glm::length(box.size()) / 2;
+    return WithShadow({box.min - slack, box.max + slack});
+}
+
+/// Adds the ellipse that the ellipsoid within the box throws on the ground.
+void AddShadowOf(const MeshBounds& box, const Mat4& toWorld, float opacity, SpriteBatch& sprites) {
+    const Vec3 centre = toWorld * Vec4(box.centre(), 1);
+    if (centre.y < 0) return;
+    float xx = 1e-4f, xz = 0, zz = 1e-4f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec3 half = ShadowOf(Vec3(toWorld[axis]) * (box.size()[axis] / 2));
+        xx += half.x * half.x;
+        xz += half.x * half.z;
+        zz += half.z * half.z;
+    }
+    // The Cholesky factor of the spread maps a circle onto the ellipse.
+    const Vec3 across = Vec3(xx, 0, xz) / std::sqrt(xx);
+    const Vec3 along(0, 0, std::sqrt(std::max(zz - across.z * across.z, 0.f)));
+    if (across.x * along.z < kNarrowestShadow * kNarrowestShadow) return;
+    // The glow is solid only near its middle: spread wide and overdriven, it is a spot with a soft rim.
+    constexpr float kSpread = 1.55f;
+    sprites.Add(ParticleSprite::Glow, ShadowOf(centre) + kUp * kShadowHeight, across * kSpread, along * kSpread,
+                Color(0, 0, 0, 2 * opacity));
+}
+
+int DrawShadows(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
+                MeshPainter& painter, SpriteBatch& sprites) {
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_MAX);
+    glEnable(GL_CULL_FACE);
+    painter.BeginFlatShadows(viewpoint, kShadowHeight, kShadowStrength);
+    int triangles = 0;
+    for (const DrawItem& item : items) {
+        if (!item.castsShadow) continue;
+        const Vec3 foot = item.world[3];
+        if (foot.y > kPerchHeight && !item.bones.empty()) {
+            sprites.Add(ParticleSprite::Glow, foot + kUp * 0.03f, kRight * 0.8f, kForward * 0.8f, Color(0, 0, 0, 1.5f));
+        }
+        if (quality.movingShadows == MovingShadows::Exact) {
+            triangles += painter.Draw(item, 2 * viewpoint.PixelSizeAt(foot));
+        } else if (quality.movingShadows == MovingShadows::Spot) {
+            AddShadowOf(item.model->mesh.bounds, item.world, item.opacity / 2, sprites);
+        } else {
+            const auto& limbs = painter.LimbsOf(item);
+            for (size_t bone = 0; bone < limbs.size(); ++bone) {
+                if (limbs[bone]) AddShadowOf(*limbs[bone], item.BoneToWorld(bone), item.opacity, sprites);
+            }
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    return triangles + sprites.Draw(viewpoint.viewProjection);
+}
+
+}  // namespace
+
+int DrawFigures(std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
+                const ShadowMap& shadows, MeshPainter& painter, SpriteBatch& sprites) {
+    std::erase_if(items, [&](const DrawItem& item) { return item.opacity <= 0 || !viewpoint.Sees(Reach(item)); });
+    // The opaque ones from near to far, then the fading ones from far to near.
+    std::ranges::sort(items, {}, [&](const DrawItem& item) {
+        const float distance = glm::distance(Vec3(item.world[3]), viewpoint.eye);
+        return item.opacity < 1 ? std::pair(true, -distance) : std::pair(false, distance);
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    glFrontFace(GL_CW);
+    int triangles = DrawShadows(items, viewpoint, quality, painter, sprites);
+
+    gl::ResetState();
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    painter.BeginWorld(viewpoint, shadows);
+    for (const DrawItem& item : items) {
+        if (item.opacity < 1) glEnable(GL_BLEND);
+        triangles += painter.Draw(item, quality.finestDetail * viewpoint.PixelSizeAt(item.world[3]));
+    }
+    gl::ResetState();
+    return triangles;
+}
+
+}  // namespace hm

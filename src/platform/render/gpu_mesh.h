@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/model/mesh.h"
+#include "platform/render/gl_objects.h"
+
+namespace hm {
+
+/// The vertex inputs that a GpuMesh feeds.
+inline constexpr std::string_view kMeshInputsGlsl = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aPaint;
+layout(location = 3) in float aBone;)";
+
+/// A mesh that the driver holds.
+class GpuMesh {
+public:
+    explicit GpuMesh(const Mesh& mesh);
+
+    /// Returns the number of triangles.
+    int Draw() const;
+
+private:
+    gl::VertexArray layout_;
+    gl::Buffer vertices_;
+    gl::Buffer indices_;
+    GLsizei indexCount_;
+};
+
+}  // namespace hm

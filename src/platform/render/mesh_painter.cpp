@@ -1,0 +1,151 @@
+#include "platform/render/mesh_painter.h"
+
+#include "platform/render/daylight.h"
+#include "platform/render/shadow_map.h"
+#include "platform/render/simplify.h"
+
+namespace hm {
+namespace {
+
+static_assert(kMaxBones == 32, "uBones holds three rows for each");
+constexpr std::string_view kPosing = R"(
+uniform mat4 uViewProjection;
+uniform vec4 uBones[96];
+// The tint and the opacity, then the colour that covers the model and how far it does.
+uniform vec4 uLook[2];
+
+mat3x4 Bone() {
+    int row = int(aBone) * 3;
+    return mat3x4(uBones[row], uBones[row + 1], uBones[row + 2]);
+}
+
+vec4 Dressed(vec3 position, vec3 normal) {
+    vec4 color = Sunlit(vec4(aPaint.rgb * uLook[0].rgb, aPaint.a), normal);
+    // A pale rim lifts a figure off the ground behind it.
+    float rim = 1.0 - abs(dot(normal, normalize(uEye - position)));
+    color.rgb += (color.rgb * 0.2 + 0.04) * rim * rim;
+    return vec4(mix(color.rgb, uLook[1].rgb, uLook[1].a), color.a);
+})";
+
+constexpr std::string_view kWorldVertex = R"(
+out vec4 vColor;
+out vec3 vShadow;
+void main() {
+    mat3x4 bone = Bone();
+    vec3 position = vec4(aPosition, 1.0) * bone;
+    vColor = mix(Dressed(position, normalize(vec4(aNormal, 0.0) * bone)), vec4(kHaze, 0.0), HazeAt(position));
+    vShadow = ShadowPlace(position + uToSun * 0.25);
+    gl_Position = uViewProjection * vec4(position, 1.0);
+})";
+
+constexpr std::string_view kWorldFragment = R"(
+uniform highp sampler2DShadow uShadowMap;
+uniform vec4 uLook[2];
+in vec4 vColor;
+in vec3 vShadow;
+out vec4 oColor;
+void main() {
+    float shadow = (1.0 - texture(uShadowMap, vShadow)) * vColor.a * 0.8;
+    oColor = vec4(vColor.rgb, uLook[0].a < 1.0 ? uLook[0].a : shadow);
+})";
+
+constexpr std::string_view kFlatShadowVertex = R"(
+uniform vec2 uGround;
+flat out vec4 vColor;
+void main() {
+    vec3 position = vec4(aPosition, 1.0) * Bone();
+    vec2 ground = ShadowOnGround(vec3(position.x, max(position.y, 0.0), position.z));
+    vColor = vec4(uGround.y * uLook[0].a);
+    gl_Position = uViewProjection * vec4(ground.x, uGround.x, ground.y, 1.0);
+})";
+
+constexpr std::string_view kFlatShadowFragment = R"(
+flat in vec4 vColor;
+out vec4 oColor;
+void main() { oColor = vColor; })";
+
+constexpr std::string_view kPictureVertex = R"(
+out vec3 vColor;
+void main() {
+    mat3x4 bone = Bone();
+    vec3 position = vec4(aPosition, 1.0) * bone;
+    vColor = Dressed(position, normalize(vec4(aNormal, 0.0) * bone)).rgb;
+    gl_Position = uViewProjection * vec4(position, 1.0);
+})";
+
+constexpr std::string_view kPictureFragment = R"(
+in vec3 vColor;
+out vec4 oColor;
+void main() { oColor = vec4(vColor, 1.0); })";
+
+constexpr Vec3 kPictureLight(-0.42f, 0.62f, -0.66f);
+constexpr Vec3 kFlashColor(1, 0.96f, 0.88f);
+constexpr Vec3 kDarkColor(0.06f, 0.06f, 0.1f);
+/// Enough of the lit colour shows through a darkened or flashing model to keep its shape readable.
+constexpr float kDeepestDarkness = 0.9f;
+constexpr float kBrightestFlash = 0.75f;
+
+}  // namespace
+
+MeshPainter::MeshPainter()
+    : worldProgram_({kMeshInputsGlsl, kDaylightGlsl, kShadowLookupGlsl, kPosing, kWorldVertex}, {kWorldFragment}),
+      flatShadowProgram_({kMeshInputsGlsl, kDaylightGlsl, kPosing, kFlatShadowVertex}, {kFlatShadowFragment}),
+      pictureProgram_({kMeshInputsGlsl, kDaylightGlsl, kPosing, kPictureVertex}, {kPictureFragment}) {}
+
+void MeshPainter::Begin(const gl::Program& program, const Viewpoint& viewpoint) {
+    program.Use();
+    program.Set("uViewProjection", viewpoint.viewProjection);
+    program.Set("uEye", viewpoint.eye);
+    bonesUniform_ = program.Find("uBones");
+    lookUniform_ = program.Find("uLook");
+}
+
+void MeshPainter::BeginWorld(const Viewpoint& viewpoint, const ShadowMap& shadows) {
+    Begin(worldProgram_, viewpoint);
+    shadows.Bind(worldProgram_);
+}
+
+void MeshPainter::BeginFlatShadows(const Viewpoint& viewpoint, float groundHeight, float strength) {
+    Begin(flatShadowProgram_, viewpoint);
+    flatShadowProgram_.Set("uToSun", kToSun);
+    flatShadowProgram_.Set("uGround", Vec2(groundHeight, strength));
+}
+
+void MeshPainter::BeginPicture(const Viewpoint& viewpoint) {
+    Begin(pictureProgram_, viewpoint);
+    pictureProgram_.Set("uToSun", kPictureLight);
+}
+
+MeshPainter::Prepared& MeshPainter::PreparedOf(const DrawItem& item) {
+    const Model& model = *item.model;
+    Prepared& prepared = prepared_[&model];
+    if (prepared.model) return prepared;
+    prepared.model = item.model;
+    prepared.limbs.resize(model.bones.size());
+    for (const Vertex& vertex : model.mesh.vertices) {
+        const MeshBounds point{vertex.position, vertex.position};
+        prepared.limbs[vertex.bone] = Joined(prepared.limbs[vertex.bone].value_or(point), point);
+    }
+    return prepared;
+}
+
+int MeshPainter::Draw(const DrawItem& item, float tolerance) {
+    const Model& model = *item.model;
+    const float scale = glm::length(Vec3(item.world[1]));
+    size_t level = 0;
+    while (level + 1 < kTolerances.size() && kTolerances[level + 1] * scale <= tolerance) ++level;
+    std::optional<GpuMesh>& mesh = PreparedOf(item).meshes[level];
+    if (!mesh) mesh.emplace(level == 0 ? model.mesh : Simplified(model.mesh, kTolerances[level]));
+
+    std::array<glm::mat3x4, kMaxBones> rows;
+    for (size_t bone = 0; bone < model.bones.size(); ++bone)
+        rows[bone] = glm::mat3x4(glm::transpose(item.BoneToWorld(bone)));
+    glUniform4fv(bonesUniform_, static_cast<GLsizei>(3 * model.bones.size()), &rows[0][0].x);
+    const Vec4 look[] = {Vec4(item.tint, item.opacity), item.darkness > 0
+                                                            ? Vec4(kDarkColor, item.darkness * kDeepestDarkness)
+                                                            : Vec4(kFlashColor, item.flash * kBrightestFlash)};
+    glUniform4fv(lookUniform_, 2, &look[0].x);
+    return mesh->Draw();
+}
+
+}  // namespace hm

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <unordered_map>
+
+#include "platform/render/draw_item.h"
+#include "platform/render/gpu_mesh.h"
+#include "platform/render/viewpoint.h"
+
+namespace hm {
+
+class ShadowMap;
+
+/// Draws single models in their poses, and keeps their meshes with the driver.
+/// One of the `Begin` calls sets up the program; the caller sets depth test, culling and blending.
+class MeshPainter {
+public:
+    MeshPainter();
+
+    /// Lit, hazy and shadowed by the scenery. An opaque item writes its shadow as alpha, any other its opacity.
+    void BeginWorld(const Viewpoint& viewpoint, const ShadowMap& shadows);
+    /// Only the item's shadow on level ground at that height, in alpha.
+    void BeginFlatShadows(const Viewpoint& viewpoint, float groundHeight, float strength);
+    /// Lit from beside the viewer, and opaque.
+    void BeginPicture(const Viewpoint& viewpoint);
+
+    /// Details smaller than `tolerance` world units may be left out. Returns the number of triangles.
+    int Draw(const DrawItem& item, float tolerance = 0);
+
+    /// The box around each bone's vertices at rest; nothing for a bone without any.
+    const std::vector<std::optional<MeshBounds>>& LimbsOf(const DrawItem& item) { return PreparedOf(item).limbs; }
+
+private:
+    /// In the model's own units.
+    static constexpr std::array kTolerances = {0.f, 0.025f, 0.04f, 0.06f, 0.09f, 0.14f};
+
+    struct Prepared {
+        /// Held so that no other model can take its address.
+        std::shared_ptr<const Model> model;
+        std::array<std::optional<GpuMesh>, kTolerances.size()> meshes;
+        std::vector<std::optional<MeshBounds>> limbs;
+    };
+
+    void Begin(const gl::Program& program, const Viewpoint& viewpoint);
+    Prepared& PreparedOf(const DrawItem& item);
+
+    gl::Program worldProgram_;
+    gl::Program flatShadowProgram_;
+    gl::Program pictureProgram_;
+    GLint bonesUniform_ = -1;
+    GLint lookUniform_ = -1;
+    std::unordered_map<const Model*, Prepared> prepared_;
+};
+
+}  // namespace hm

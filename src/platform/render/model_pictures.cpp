@@ -1,0 +1,159 @@
+#include "platform/render/model_pictures.h"
+
+#include <algorithm>
+#include <bit>
+#include <deque>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include "platform/content/asset_files.h"
+#include "platform/model/model_library.h"
+#include "platform/model/model_view.h"
+#include "platform/render/mesh_painter.h"
+#include "platform/render/render_target.h"
+
+namespace hm {
+namespace {
+
+constexpr int kSmallestStill = 64;
+constexpr int kLargestStill = 512;
+/// The viewer stands this many times the model's size away: far enough to distort little.
+constexpr float kViewingDistance = 2.6f;
+constexpr float kMargin = 1.06f;
+/// Without a head to go by, a bust is this upper share of the model.
+constexpr float kBustShare = 0.55f;
+
+/// A rectangle of the picture plane, one unit from the eye.
+struct Frame {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+
+    void Hold(Vec3 seen) {
+        low = glm::min(low, Vec2(seen) / seen.z);
+        high = glm::max(high, Vec2(seen) / seen.z);
+    }
+    Vec2 size() const { return high - low; }
+};
+
+/// The model's front is its +z, and the viewer looks along +z.
+Mat4 Turned(float yaw) {
+    return glm::mat4_cast(AngleAxis(180 - yaw, kUp));
+}
+
+Frame FrameOf(const Model& model, const Mat4& toView, int onlyBone = -1) {
+    Frame frame;
+    for (const Vertex& vertex : model.mesh.vertices) {
+        if (onlyBone < 0 || vertex.bone == onlyBone) frame.Hold(toView * Vec4(vertex.position, 1));
+    }
+    return frame;
+}
+
+Frame BustFrameOf(const Model& model, const Mat4& toView) {
+    const int bone = model.FindBone("head");
+    Frame frame = FrameOf(model, toView, bone);
+    if (frame.size().y <= 0) frame = FrameOf(model, toView);
+    const float side =
+        bone >= 0 ? std::max(frame.size().y * 1.35f, frame.size().x * 1.1f) : frame.size().y * kBustShare;
+    const float middle = (frame.low.x + frame.high.x) / 2;
+    return {{middle - side / 2, frame.high.y - side}, {middle + side / 2, frame.high.y}};
+}
+
+/// A frame that holds the model however it is turned, so that a turning model keeps its size.
+Frame TurningFrameOf(const Model& model, const Mat4& view) {
+    constexpr int kSides = 8;
+    Frame frame;
+    for (int side = 0; side < kSides; ++side) {
+        const Frame seen = FrameOf(model, view * Turned(360.f * static_cast<float>(side) / kSides));
+        frame = {glm::min(frame.low, seen.low), glm::max(frame.high, seen.high)};
+    }
+    return frame;
+}
+
+Viewpoint FitViewpoint(const Model& model, const PictureStyle& style, glm::ivec2 size, bool turning) {
+    const MeshBounds& box = model.mesh.bounds;
+    const float distance = std::max(glm::length(box.size()), 0.01f) * kViewingDistance;
+    const Vec3 target = turning ? Vec3(0, box.centre().y, 0) : Vec3(Turned(style.yaw) * Vec4(box.centre(), 1));
+    const Mat4 view = glm::lookAt(target - AngleAxis(style.pitch, kRight) * kForward * distance, target, kUp);
+    const Frame frame = style.bust ? BustFrameOf(model, view * Turned(style.yaw))
+                        : turning  ? TurningFrameOf(model, view)
+                                   : FrameOf(model, view * Turned(style.yaw));
+
+    const Vec2 shape(size);
+    const float near = distance / 3;
+    const Vec2 half = shape * (std::max(frame.size().x / shape.x, frame.size().y / shape.y) * kMargin * near / 2);
+    const Vec2 centre = (frame.low + frame.high) * (near / 2);
+    Mat4 projection = glm::perspective(kPi / 2, 1.f, near, distance * 2);
+    // Off-centre, and upside down so that the picture's top row comes first.
+    projection[0][0] = near / half.x;
+    projection[1][1] = -near / half.y;
+    projection[2][0] = -centre.x / half.x;
+    projection[2][1] = centre.y / half.y;
+    return {view, projection, size.y};
+}
+
+}  // namespace
+
+struct ModelPictures::Studio {
+    /// Leaves the picture in the target's colour texture.
+    void Shoot(DrawItem item, const PictureStyle& style, bool turning, const RenderTarget& target) {
+        target.Bind();
+        gl::ResetState();
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+        item.world = Turned(style.yaw);
+        if (style.darkened) item.darkness = 1;
+        painter.BeginPicture(FitViewpoint(*item.model, style, target.size(), turning));
+        painter.Draw(item);
+        gl::ResetState();
+        target.Resolve();
+    }
+
+    AssetFiles& assets;
+    MeshPainter& painter;
+    std::map<int, RenderTarget> stillTargets;
+    std::map<std::tuple<const Model*, PictureStyle, int>, gl::Texture> stills;
+    std::deque<RenderTarget> liveTargets;
+    size_t liveTargetsInUse = 0;
+};
+
+ModelPictures::ModelPictures(AssetFiles& assets, MeshPainter& painter) : studio_(new Studio{assets, painter}) {}
+
+ModelPictures::~ModelPictures() = default;
+
+unsigned ModelPictures::Still(const std::string& modelId, const PictureStyle& style, int pixels) {
+    const std::shared_ptr<const Model> model = studio_->assets.Get<ModelLibrary>().Find(modelId);
+    if (!model) return 0;
+    const int side =
+        static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, kSmallestStill, kLargestStill))));
+    const auto [still, isNew] = studio_->stills.try_emplace({model.get(), style, side});
+    if (isNew) {
+        const gl::FramebufferKeeper keeper;
+        const RenderTarget& target = studio_->stillTargets.try_emplace(side, glm::ivec2(side), true).first->second;
+        studio_->Shoot({.model = model}, style, false, target);
+        still->second = target.CopyColor();
+    }
+    return still->second.id();
+}
+
+unsigned ModelPictures::Live(const ModelView& view, const PictureStyle& style, glm::ivec2 size) {
+    if (!view.model()) return 0;
+    size = glm::max(size, 1);
+    const gl::FramebufferKeeper keeper;
+    if (studio_->liveTargetsInUse == studio_->liveTargets.size()) studio_->liveTargets.emplace_back(size, true);
+    RenderTarget& target = studio_->liveTargets[studio_->liveTargetsInUse++];
+    if (target.size() != size) target = RenderTarget(size, true);
+    studio_->Shoot(DrawItemOf(view), style, true, target);
+    return target.color().id();
+}
+
+void ModelPictures::BeginFrame() {
+    studio_->liveTargetsInUse = 0;
+}
+
+}  // namespace hm

@@ -1,0 +1,117 @@
+#include "platform/render/renderer.h"
+
+#include "platform/model/model_view.h"
+#include "platform/render/daylight.h"
+#include "platform/render/figure_pass.h"
+#include "platform/render/model_pictures.h"
+#include "platform/render/particle_pass.h"
+#include "platform/render/scenery_pass.h"
+#include "platform/scene/camera.h"
+#include "platform/scene/scene.h"
+
+namespace hm {
+namespace {
+
+/// Brings the 3D picture to the screen's size, lays its shadows on and darkens the corners a little.
+constexpr std::string_view kFinishFragment = R"(
+uniform sampler2D uPicture;
+uniform vec2 uSize;
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+    // Narrowing the blend between texels keeps an enlarged picture crisp, at the price of one look-up.
+    vec2 texel = vUv * uSize - 0.5;
+    vec2 between = fract(texel);
+    between = mix(between, between * between * (3.0 - 2.0 * between), 0.8);
+    vec4 picture = texture(uPicture, (floor(texel) + between + 0.5) / uSize);
+    vec2 offCentre = vUv - 0.5;
+    float corner = dot(offCentre, offCentre);
+    oColor = vec4(picture.rgb * mix(vec3(1.0), kShade, picture.a) * (1.0 - 0.55 * corner * corner), 1.0);
+})";
+
+}  // namespace
+
+struct Renderer::Passes {
+    explicit Passes(AssetFiles& assets) : pictures(assets, painter) {}
+
+    void SortViews(Scene& scene) {
+        scenery.clear();
+        figures.clear();
+        for (const ModelView* view : scene.System<ModelViews>().all()) {
+            if (view->pictureOnly || !view->model()) continue;
+            (view->isStatic && view->opacity >= 1 ? scenery : figures).push_back(DrawItemOf(*view));
+        }
+    }
+
+    void FitTarget(glm::ivec2 screenSize, const GraphicsSettings& settings) {
+        const float factor = glm::clamp(settings.resolutionFactor, GraphicsSettings::kLowestResolution,
+                                        GraphicsSettings::kHighestResolution);
+        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screenSize) * factor)), 1);
+        const bool antiAliased = QualityOf(settings).antiAliased;
+        if (!target || target->size() != size || target->antiAliased() != antiAliased)
+            target.emplace(size, antiAliased);
+    }
+
+    void DrawWorld(Scene& scene, const Viewpoint& viewpoint, const Quality& quality) {
+        SortViews(scene);
+        triangles = sceneryPass.Draw(scenery, viewpoint, quality, *target);
+        triangles += DrawFigures(figures, viewpoint, quality, sceneryPass.shadows(), painter, sprites);
+        triangles += DrawParticles(scene, viewpoint, quality.particleShare, sprites);
+        target->Resolve();
+    }
+
+    void Finish() const {
+        finishProgram.Use();
+        finishProgram.Set("uSize", Vec2(target->size()));
+        gl::BindTexture(0, target->color());
+        gl::DrawCover();
+    }
+
+    MeshPainter painter;
+    SpriteBatch sprites;
+    SceneryPass sceneryPass;
+    ModelPictures pictures;
+    gl::Program finishProgram{{gl::kCoverVertexShader}, {kDaylightGlsl, kFinishFragment}};
+    std::optional<RenderTarget> target;
+    std::vector<DrawItem> scenery;
+    std::vector<DrawItem> figures;
+    int triangles = 0;
+};
+
+Renderer::Renderer(AssetFiles& assets) {
+    const gl::FramebufferKeeper keeper;
+    passes_ = std::make_unique<Passes>(assets);
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(Scene& scene, glm::ivec2 size, const GraphicsSettings& settings) {
+    size = glm::max(size, 1);
+    passes_->pictures.BeginFrame();
+    passes_->triangles = 0;
+    gl::ResetState();
+    glViewport(0, 0, size.x, size.y);
+    if (!scene.camera) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    {
+        const gl::FramebufferKeeper screen;
+        passes_->FitTarget(size, settings);
+        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+        const Viewpoint viewpoint(scene.camera->View(), scene.camera->Projection(aspect), passes_->target->size().y);
+        passes_->DrawWorld(scene, viewpoint, QualityOf(settings));
+    }
+    passes_->Finish();
+}
+
+ModelPictures& Renderer::pictures() {
+    return passes_->pictures;
+}
+
+int Renderer::trianglesDrawn() const {
+    return passes_->triangles;
+}
+
+}  // namespace hm

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/quality.h"
+#include "platform/render/render_target.h"
+#include "platform/render/scenery_cells.h"
+#include "platform/render/shadow_map.h"
+#include "platform/render/viewpoint.h"
+
+namespace hm {
+
+/// Draws the sky and everything static.
+///
+/// The camera stands still nearly all the time, so once it rests the picture and its depth are kept, and later
+/// frames start from that copy. Scenery then costs the same however rich it is.
+class SceneryPass {
+public:
+    SceneryPass();
+
+    /// Covers `target` and leaves it bound. Returns the number of triangles drawn.
+    int Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
+             const RenderTarget& target);
+
+    const ShadowMap& shadows() const { return shadows_; }
+
+private:
+    /// All that the picture depends on, apart from the items.
+    struct Shot {
+        Mat4 viewProjection{0};
+        glm::ivec2 size{0};
+        Quality quality{};
+
+        bool operator==(const Shot&) const = default;
+    };
+
+    void UpdateShadows(const std::optional<MeshBounds>& changed, const Quality& quality);
+    int DrawCells(const Viewpoint& viewpoint, const Quality& quality) const;
+    void DrawSky(const Viewpoint& viewpoint) const;
+    void DrawKeptPicture() const;
+
+    gl::Program plainProgram_;
+    gl::Program richProgram_;
+    gl::Program skyProgram_;
+    gl::Program copyProgram_;
+    gl::Texture mottling_;
+    SceneryCells cells_;
+    ShadowMap shadows_;
+    Shot lastShot_;
+    std::optional<RenderTarget> keptPicture_;
+    bool pictureIsKept_ = false;
+};
+
+}  // namespace hm

@@ -1,0 +1,73 @@
+#include "platform/render/renderer.h"
+
+#include "platform/engine_fixture.h"
+#include "platform/model/model_view.h"
+#include "platform/render/daylight.h"
+#include "platform/render/frame_capture.h"
+#include "platform/render/window.h"
+#include "platform/scene/camera.h"
+
+namespace hm {
+namespace {
+
+/// A floor seen from straight above.
+class RendererTest : public EngineFixture {
+protected:
+    RendererTest() {
+        scene().Create("camera", {0, 20, 0}, Euler(90, 0, 0)).Add<Camera>();
+        AddBlock({0, -0.9f, 0}, {60, 1, 60}, true).castsShadow = false;
+    }
+
+    ModelView& AddBlock(Vec3 position, Vec3 scale, bool isStatic) {
+        Object& block = scene().Create("block", position);
+        block.localScale = scale;
+        return block.Add<ModelView>("crate", isStatic);
+    }
+
+    /// Draws a frame and gives its brightness where that point is seen.
+    int BrightnessAt(Vec3 point) {
+        renderer.Draw(scene(), kSize, graphics);
+        const glm::ivec2 pixel(Vec2(scene().camera->WorldToScreenPoint(point)) / screen.size() * Vec2(kSize));
+        const Bitmap frame = CaptureFrame(kSize);
+        const std::uint8_t* color = &frame.pixels[static_cast<size_t>(pixel.y * kSize.x + pixel.x) * 4];
+        return color[0] + color[1] + color[2];
+    }
+
+    static constexpr glm::ivec2 kSize{320, 180};
+    Window window{{.width = kSize.x, .height = kSize.y, .offscreen = true}};
+    Renderer renderer{assets};
+};
+
+TEST_F(RendererTest, ShadowsComeAndGoWithTheirCastersAtEveryQuality) {
+    const Vec3 shaded = ShadowOf({0, 6, 0});
+    for (graphics.qualityLevel = 0; graphics.qualityLevel <= GraphicsSettings::kHighestQuality;
+         ++graphics.qualityLevel) {
+        for (const bool isStatic : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "quality " << graphics.qualityLevel << ", static " << isStatic);
+            BrightnessAt(shaded);
+            const int sunlit = BrightnessAt(shaded);
+            ModelView& block = AddBlock({0, 5, 0}, Vec3(2), isStatic);
+            EXPECT_LT(BrightnessAt(shaded), sunlit * 0.8);
+            block.object().Destroy();
+            EXPECT_NEAR(BrightnessAt(shaded), sunlit, 3);
+        }
+    }
+}
+
+TEST_F(RendererTest, ARestingCameraReusesTheSceneryAndItStillHidesWhatIsBehind) {
+    AddBlock({0, 0, 0}, Vec3(5), true);
+    const int roof = BrightnessAt({0, 4.5f, 0});
+    BrightnessAt({});
+    BrightnessAt({});
+    EXPECT_EQ(renderer.trianglesDrawn(), 0);
+
+    ModelView& figure = AddBlock({0, 0, 0}, Vec3(2), false);
+    figure.darkness = 1;
+    figure.castsShadow = false;
+    EXPECT_NEAR(BrightnessAt({0, 4.5f, 0}), roof, 3);
+    figure.object().localPosition.y = 5;
+    EXPECT_LT(BrightnessAt({0, 4.5f, 0}), roof / 2);
+}
+
+}  // namespace
+}  // namespace hm
