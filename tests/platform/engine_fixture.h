@@ -35,7 +35,7 @@ protected:
         std::string clipboard_;
     };
 
-    EngineFixture() {
+    explicit EngineFixture(const std::string& assetFolder = "assets") : assets({assetFolder}) {
         engine.RegisterScene("test", {});
         engine.LoadScene("test");
         engine.Step(0);
@@ -53,7 +53,7 @@ protected:
     Screen screen;
     GraphicsSettings graphics;
     QuietDevice device;
-    AssetFiles assets{{"assets"}};
+    AssetFiles assets;
     Preferences preferences;
     SilentAudio audio{assets};
     TemporaryFolder dataFolder;

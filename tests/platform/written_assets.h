@@ -11,12 +11,12 @@
 namespace hm {
 
 /// An engine whose only assets are those that the test writes, and which collects the errors that are logged.
-class WrittenAssets : public EngineFixture {
+class WrittenAssets : private TemporaryFolder, public EngineFixture {
 protected:
-    WrittenAssets() { assets = AssetFiles({folder_.path()}); }
+    WrittenAssets() : EngineFixture(path()) {}
 
-    void Write(const std::string& path, const std::string& text) {
-        const std::filesystem::path file = std::filesystem::path(folder_.path()) / path;
+    void Write(const std::string& name, const std::string& text) {
+        const std::filesystem::path file = std::filesystem::path(path()) / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
@@ -24,7 +24,6 @@ protected:
     std::vector<std::string> errors;
 
 private:
-    TemporaryFolder folder_;
     Log::Capture capture_{[this](Log::Level level, std::string_view message) {
         if (level == Log::Level::Error) errors.emplace_back(message);
     }};

@@ -12,8 +12,8 @@ struct ModelLibrary::Contents {
     std::map<std::string, std::shared_ptr<const Model>, std::less<>> built;
 
     void Define(const ScriptLine& line) {
-        if (line.keyword == "model") return definitions.Add(line);
-        if (line.keyword != "palette") line.Fail(line.keyword, "expected \"model\" or \"palette\"");
+        if (line.keyword == "model" || line.keyword == "piece") return definitions.Add(line);
+        if (line.keyword != "palette") line.Fail(line.keyword, "expected \"model\", \"piece\" or \"palette\"");
         for (const auto [name, colour] : line.options) {
             if (!palette.emplace(name, colour).second) line.Fail(name, "is already in the palette");
         }
@@ -45,7 +45,9 @@ std::shared_ptr<const Model> ModelLibrary::Find(std::string_view id) {
 }
 
 std::vector<std::string> ModelLibrary::Ids() const {
-    return contents_->definitions.Ids();
+    std::vector<std::string> ids = contents_->definitions.Ids();
+    std::erase_if(ids, [this](const std::string& id) { return contents_->definitions.Find(id)->keyword == "piece"; });
+    return ids;
 }
 
 std::string_view ModelLibrary::FileOf(std::string_view id) const {

@@ -20,7 +20,7 @@ public:
     bool Has(std::string_view id) const;
     /// Null for an unknown id or a faulty model; the error is logged the first time.
     std::shared_ptr<const Model> Find(std::string_view id);
-    /// In alphabetical order.
+    /// In alphabetical order, without the pieces, which need another model to complete them.
     std::vector<std::string> Ids() const;
     /// The path of the file that defines the model; empty for an unknown id.
     std::string_view FileOf(std::string_view id) const;
