@@ -87,9 +87,15 @@ model m
 
 TEST_F(ModelTest, FaultsNameTheFileTheLineAndTheField) {
     const std::pair<const char*, const char*> cases[] = {
-        {"box mauve 1", "colour"},         {"box #FFFFFF 1,2", "size"}, {"box #FFFFFF 1 at=1,x,3", "at"},
-        {"box #FFFFFF 1 bevle=1", "bevle"}, {"cube #FFFFFF 1", "cube"},  {"part missing", "missing"},
-        {"part m", "m"},                    {"on tail", "tail"},         {"bone b repeat=40", "b"},
+        {"box mauve 1", "colour"},
+        {"box #FFFFFF 1,2", "size"},
+        {"box #FFFFFF 1 at=1,x,3", "at"},
+        {"box #FFFFFF 1 bevle=1", "bevle"},
+        {"cube #FFFFFF 1", "cube"},
+        {"part missing", "missing"},
+        {"part m", "m"},
+        {"on tail", "tail"},
+        {"bone b repeat=40", "b"},
     };
     for (const auto& [line, field] : cases) {
         errors.clear();

@@ -12,7 +12,8 @@ constexpr int kChannels = 4;
 
 }  // namespace
 
-ContactSheet::ContactSheet(int cellSize, int columns, int count) : cellSize_(cellSize), columns_(std::min(columns, count)) {
+ContactSheet::ContactSheet(int cellSize, int columns, int count)
+    : cellSize_(cellSize), columns_(std::min(columns, count)) {
     bitmap_.size = {columns_ * cellSize, (count + columns_ - 1) / columns_ * (cellSize + kLabelHeight)};
     bitmap_.pixels.assign(static_cast<std::size_t>(bitmap_.size.x) * bitmap_.size.y * kChannels, 255);
 }

@@ -86,7 +86,8 @@ std::vector<Shot> PlanShots(AssetFiles& assets, const std::vector<std::string>& 
         const Model& model = *assets.Get<ModelLibrary>().Find(id);
         Shot shot{id, fmt::format("{} ({})", id, model.mesh.triangleCount()), options.yaw, options.pitch};
         if (options.poses) {
-            for (const auto* clip : ClipsOf(model, assets.Get<AnimationLibrary>(), options)) AddPoses(shots, shot, *clip);
+            for (const auto* clip : ClipsOf(model, assets.Get<AnimationLibrary>(), options))
+                AddPoses(shots, shot, *clip);
             continue;
         }
         for (int i = 0; i < (options.turn ? kTurns : 1); ++i, shot.yaw += 360.0f / kTurns) shots.push_back(shot);

@@ -122,7 +122,7 @@ Bitmap Studio::Portrait(const Shot& shot) {
 
     const Quat rotation = Euler(shot.pitch, 0, 0);
     const float margin = shot.clips.empty() ? 1.1f : 1.4f;
-    const float distance = FittingDistance(mesh, glm::conjugate(rotation) * subject.localRotation) * scale * margin;
+    const float distance = FittingDistance(mesh, Euler(-shot.pitch, 0, 0) * subject.localRotation) * scale * margin;
     const Vec3 from = subject.TransformPoint(mesh.bounds.centre()) - rotation * kForward * distance;
     return set_->Photograph(subject, from, rotation, kPortraitFieldOfView);
 }
@@ -133,7 +133,8 @@ Bitmap Studio::Field(const std::vector<std::string>& modelIds) {
     Object& army = set_->scene().Create("army");
     const int count = static_cast<int>(modelIds.size());
     for (int i = 0; i < count; ++i) {
-        const Vec2 place = Vec2(i % kFiles, i / kFiles) - Vec2(std::min(count, kFiles) - 1, (count - 1) / kFiles) / 2.0f;
+        const Vec2 place =
+            Vec2(i % kFiles, i / kFiles) - Vec2(std::min(count, kFiles) - 1, (count - 1) / kFiles) / 2.0f;
         Object& unit = army.CreateChild(modelIds[i]);
         unit.localPosition = {place.x * kSpacing.x, 0, place.y * kSpacing.y};
         unit.localRotation = Euler(0, i / kFiles % 2 == 0 ? 90 : -90, 0);
