@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/widget.h"
+#include "platform/ui/control.h"
 
 namespace hm::ui {
 
@@ -30,7 +30,10 @@ enum class Flourishes { Without, With };
 std::vector<Placed> Arrange(Scene& scene, Flourishes flourishes = Flourishes::Without);
 
 /// The frontmost widget that stops a pointer at that pixel, or null.
-Widget* HitTest(Scene& scene, Vec2 pixel);
+Widget* HitTest(const std::vector<Placed>& arranged, Vec2 pixel);
+
+/// The control that a touch on that widget goes to, or null.
+Control* ControlOf(const Widget& hit);
 
 /// The first component of that type on `object` or on a parent that `accepts` agrees to, or null.
 template <class T, class Predicate>

@@ -2,10 +2,17 @@
 
 #include "platform/ui/widget.h"
 
+namespace hm {
+struct Screen;
+}
+
 namespace hm::ui {
 
 /// The room that every screen offers at least; a wider or taller screen offers more along one axis.
 inline constexpr Vec2 kCanvasSize{800, 450};
+
+/// Pixels per canvas unit on that screen.
+float CanvasScale(const Screen& screen);
 
 /// The root of a tree of widgets. Its rectangle is the screen's safe area. Newer canvases lie over older ones.
 class Canvas : public Widget {

@@ -56,12 +56,14 @@ public:
     void BeforeUpdate() override;
 
 private:
+    Widget* HitAt(Vec2 pixel) const;
+    void RouteWheel(Vec2 pixel, float steps) const;
     void Press(Widget* hit, Vec2 pixel);
     void Hold(Vec2 pixel, Vec2 delta);
     void BeginDrag(Vec2 direction);
     void Release(Widget* hit);
     void EndPress();
-    void RouteKeyboard(TextInput& input);
+    void RouteKeyboard();
     void FocusNextInput();
 
     Scene& scene_;

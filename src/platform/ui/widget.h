@@ -70,6 +70,8 @@ protected:
 
 /// The frame of any object on a canvas, shown or not.
 Frame FrameOf(const Object& object);
+/// The frame of an object that carries no widget, given its parent's.
+Frame GroupFrame(const Object& object, const Frame& parent);
 
 /// Makes a child object that carries a new widget.
 template <class T = Widget>
