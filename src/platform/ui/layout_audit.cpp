@@ -64,7 +64,9 @@ std::vector<std::string> AuditLayout(Scene& scene) {
     std::vector<Lettering> texts;
     for (size_t index = 0; index < arranged.size(); ++index) {
         const Placed& placed = arranged[index];
-        const auto report = [&](std::string_view fault) { faults.push_back(PathOf(placed) + " " + std::string(fault)); };
+        const auto report = [&](std::string_view fault) {
+            faults.push_back(PathOf(placed) + " " + std::string(fault));
+        };
         if (const auto* label = dynamic_cast<const Label*>(placed.widget)) {
             const text::Layout& layout = label->LayOut(placed.frame.size);
             if (layout.missesGlyphs) report(fmt::format("misses a glyph in \"{}\"", label->text()));

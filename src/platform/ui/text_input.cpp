@@ -73,15 +73,30 @@ void TextInput::NoteEdit() {
 void TextInput::OnKey(InputKey key) {
     const int length = static_cast<int>(characters_.size());
     switch (key) {
-        case InputKey::Backspace: Erase(caret_ - 1); break;
-        case InputKey::Delete: Erase(caret_); break;
-        case InputKey::Left: caret_ = std::max(caret_ - 1, 0); break;
-        case InputKey::Right: caret_ = std::min(caret_ + 1, length); break;
-        case InputKey::Home: caret_ = 0; break;
-        case InputKey::End: caret_ = length; break;
-        case InputKey::Paste: return Type(platform().device.Clipboard());
-        case InputKey::Enter: return Fire(action);
-        default: return;
+        case InputKey::Backspace:
+            Erase(caret_ - 1);
+            break;
+        case InputKey::Delete:
+            Erase(caret_);
+            break;
+        case InputKey::Left:
+            caret_ = std::max(caret_ - 1, 0);
+            break;
+        case InputKey::Right:
+            caret_ = std::min(caret_ + 1, length);
+            break;
+        case InputKey::Home:
+            caret_ = 0;
+            break;
+        case InputKey::End:
+            caret_ = length;
+            break;
+        case InputKey::Paste:
+            return Type(platform().device.Clipboard());
+        case InputKey::Enter:
+            return Fire(action);
+        default:
+            return;
     }
     NoteEdit();
 }
