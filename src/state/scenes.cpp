@@ -1,12 +1,34 @@
 #include "state/scenes.h"
 
 #include "platform/scene/engine.h"
+#include "platform/scene/scene.h"
+#include "state/exit.h"
+#include "state/game_manager.h"
+#include "state/language/zet_localization.h"
 
 namespace hm {
+namespace {
+
+void BuildLoading(Scene& scene) {
+    scene.System<ZetLocalization>().ChooseFirstLanguage();
+    scene.Create("Exit").Add<Exit>();
+    scene.Create("LoadingController").Add<Exit>().StartRoutine([](Engine& engine) -> Routine {
+        co_await NextFrame();
+        engine.LoadSceneAsync(kGameScene);
+    }(scene.engine()));
+}
+
+void BuildGame(Scene& scene) {
+    scene.System<ZetLocalization>();
+    scene.Create("Exit").Add<Exit>();
+    scene.Create("GameManager").Add<GameManager>();
+}
+
+}  // namespace
 
 void RegisterScenes(Engine& engine) {
-    engine.RegisterScene(kLoadingScene, {});
-    engine.RegisterScene(kGameScene, {});
+    engine.RegisterScene(kLoadingScene, {BuildLoading});
+    engine.RegisterScene(kGameScene, {BuildGame});
 }
 
 }  // namespace hm

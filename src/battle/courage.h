@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/concern.h"
+
+namespace hm {
+
+/// The courage points that pay for troops, and their pick-ups.
+class Courage : public Concern {
+public:
+    using Concern::Concern;
+};
+
+}  // namespace hm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/concern.h"
+
+namespace hm {
+
+/// The choice of a monster to hunt.
+class MonsterHunt : public Concern {
+public:
+    using Concern::Concern;
+};
+
+}  // namespace hm

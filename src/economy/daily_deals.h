@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/concern.h"
+
+namespace hm {
+
+/// Daily deals and free timed rewards.
+class DailyDeals : public Concern {
+public:
+    using Concern::Concern;
+};
+
+}  // namespace hm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/concern.h"
+
+namespace hm {
+
+/// The three daily quests.
+class DailyQuests : public Concern {
+public:
+    using Concern::Concern;
+};
+
+}  // namespace hm

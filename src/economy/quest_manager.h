@@ -1,0 +1,15 @@
+#pragma once
+
+#include "state/concern.h"
+
+namespace hm {
+
+/// The five achievement lines.
+class QuestManager : public Concern {
+public:
+    using Concern::Concern;
+
+    void KontrolEtWorkerDropQuest() {}
+};
+
+}  // namespace hm

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "state/concern.h"
+
+namespace hm {
+
+/// The shop and its gem trades.
+class Shop : public Concern {
+public:
+    using Concern::Concern;
+};
+
+}  // namespace hm
