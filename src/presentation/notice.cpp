@@ -9,7 +9,8 @@ namespace {
 using enum Notice;
 
 constexpr NoticeKind kRefusal{.gate = 2, .counted = true, .refusal = true, .sound = "refusal"};
-constexpr NoticeKind kRealTimeRefusal{.gate = 2, .counted = true, .realTime = true, .refusal = true, .sound = "refusal"};
+constexpr NoticeKind kRealTimeRefusal{
+    .gate = 2, .counted = true, .realTime = true, .refusal = true, .sound = "refusal"};
 constexpr NoticeKind kQuietRefusal{.gate = 2, .counted = true, .refusal = true};
 constexpr NoticeKind kNews{.gate = 2, .counted = true};
 constexpr NoticeKind kService{.gate = 2, .counted = true, .realTime = true};

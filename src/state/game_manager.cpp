@@ -71,7 +71,8 @@ void GameManager::Make(Concerns*&... members) {
 void GameManager::Awake() {
     Make(hud, sounds, pause, texts, flyingIcons, cameraMovement, villagers);
     Make(wallet, playerLevel, saveCycle, options, graphics, languages, sharing, accounts, cloudUpload, adConsent);
-    Make(battle, battleStart, waves, outcome, battleSpeed, kingdomReturn, dayTrack, monsterHunt, mana, potions, courage, deployment, areaSkills, supportSkills);
+    Make(battle, battleStart, waves, outcome, battleSpeed, kingdomReturn, dayTrack, monsterHunt, mana, potions, courage,
+         deployment, areaSkills, supportSkills);
     Make(stances, siege, wall, castleScene, gate);
     Make(heroesHall, heroes, equipment, inventory, itemDetails, chests);
     Make(talents, talentScreen, troops, garrison, wallUnits, elements);

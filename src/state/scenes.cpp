@@ -2,6 +2,7 @@
 
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
+#include "presentation/world.h"
 #include "state/exit.h"
 #include "state/game_manager.h"
 #include "state/language/zet_localization.h"
@@ -21,6 +22,7 @@ void BuildLoading(Scene& scene) {
 void BuildGame(Scene& scene) {
     scene.System<ZetLocalization>();
     scene.Create("Exit").Add<Exit>();
+    BuildWorld(scene);
     scene.Create("GameManager").Add<GameManager>();
 }
 

@@ -29,8 +29,8 @@ OptionsPanel BuildOptionsPanel(Object& canvas) {
 
     const auto side = [](float y) { return At(200, y, 172, 44); };
     kit::IconTextButton(window, "btnLanguage", side(114), "language", Loc("Language"), "AcLanguagePanel");
-    kit::IconTextButton(window, "btnAccount", side(64), "account", Loc("Account"), "btnAccountManagement_OnClick");
-    kit::IconTextButton(window, "btnPrivacy", side(14), "privacy", Loc("Privacy"), "OpenPrivacyConfiguration");
+    kit::IconTextButton(window, "btnAccount", side(64), "account", Loc("Account"), "btnAccount_OnClick");
+    kit::IconTextButton(window, "btnPrivacy", side(14), "privacy", Loc("Privacy"), "AcPrivacyConfigurationPanel");
     panel.links = &kit::Group(window, "links", At(200, -58, 172, 92));
     kit::IconTextButton(window, "btnQuit", side(-130), "quit", Loc("Quit"), "GosterUyariOyundanCik", kit::Tone::Red);
 

@@ -18,9 +18,9 @@ void Sharing::Build() {
     Object& links = *gm.options->panel.links;
 
     kit::IconTextButton(links, "btnShare", At(0, 22, 172, 44), "share", Loc("Share"), "ShareGame");
-    pnlShare = &kit::Dialog(
-        gm.hud->interfaceV(), "pnlShare", [this] { return Localized("Share") + ":" + Localized("GameName"); },
-        Loc("PlayNow"), {Loc("Copy"), "CopyShareText"}, {Loc("Close"), "CloseShare"});
+    pnlShare = &kit::Dialog(gm.hud->interfaceV(), "pnlShare",
+                            [this] { return Localized("Share") + ":" + Localized("GameName"); }, Loc("PlayNow"),
+                            {Loc("Copy"), "CopyShareText"}, {Loc("Close"), "CloseShare"});
     actions().Register("ShareGame", [this] {
         gm.sounds->OynatButonSesi();
         pnlShare->ShowInFront();
