@@ -39,7 +39,7 @@ void FloatingTexts::Show(Notice notice, int number) {
     auto& label = kit::Number(plaque, std::string(info.objectName), kit::Fill(kIconSize + 8, 0, 10, 0), text)
                       .Sized(17)
                       .Colored(info.kind.refusal ? Rgb(0xFFB09C) : kit::kGold);
-    plaque.size.x = label.LayOut(kLargestText).extent.x + kIconSize + 26;
+    plaque.size.x = label.LayOut(kLargestText).width + kIconSize + 26;
     kit::Icon(plaque, "icon", kit::At(kit::kLeft, kIconSize / 2 + 5, 0, kIconSize, kIconSize), info.icon);
 
     floating_.push_back({plaque.object(), info.kind});
