@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/frame_capture.h"
+#include "platform/render/gl_objects.h"
+#include "platform/ui/geometry.h"
+
+namespace hm::ui {
+
+/// A picture within a texture. Texture 0 means that there is nothing to draw.
+struct Region {
+    unsigned texture = 0;
+    Rect uv{{0, 0}, {1, 1}};
+    /// In pixels.
+    Vec2 size{};
+};
+
+/// Packs small pictures on shelves in a few large textures, so that many can be drawn with one call.
+class Atlas {
+public:
+    /// The largest picture that it takes.
+    static constexpr int kLargest = 2046;
+
+    /// The bitmap's alpha must be premultiplied.
+    Region Add(const Bitmap& bitmap);
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    /// Forgets every picture.
+    void Clear();
+
+private:
+    struct Shelf {
+        unsigned texture;
+        int top;
+        int height;
+        int used = 0;
+    };
+
+    Shelf& ShelfFor(glm::ivec2 size);
+
+    std::vector<gl::Texture> pages_;
+    std::vector<Shelf> shelves_;
+    /// Where the next shelf goes on the last page.
+    int nextTop_ = 0;
+};
+
+}  // namespace hm::ui
