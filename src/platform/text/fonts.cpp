@@ -30,6 +30,8 @@ constexpr std::array<FaceFile, 4> kFaceFiles{{
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "fonts-dejavu-core", 0.9f},
 }};
 constexpr uint8_t kFirstFallback = 2;
+/// In ems. The book face's own space is so narrow that outlined words run together.
+constexpr float kSpaceWidth = 0.26f;
 
 /// Figures of one height and one width, so that counters neither bob nor jitter.
 constexpr std::array<hb_feature_t, 2> kFeatures{{
@@ -121,6 +123,7 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view paragraph, int start, 
                          positions[index].x_offset * toEms,
                          positions[index].y_offset * toEms,
                          rightToLeft};
+        if (paragraph[infos[index].cluster] == U' ') glyphs[index].advance = kSpaceWidth;
     }
     return glyphs;
 }

@@ -33,7 +33,10 @@ void Collect(const Object& object, Placed inherited, Flourishes flourishes, std:
     if (Widget* widget = object.Get<Widget>()) {
         inherited = PlaceWidget(*widget, inherited, flourishes);
         if (widget->enabled()) all.push_back(inherited);
-        if (widget->clipsChildren) inherited.clip = inherited.clip.Intersect(inherited.frame.ScreenRect());
+        if (widget->clipsChildren) {
+            const Rect window = inherited.frame.rect().Inset(Vec2(widget->clipMargin));
+            inherited.clip = inherited.clip.Intersect(inherited.frame.toScreen.Bounds(window));
+        }
     } else {
         inherited.frame = GroupFrame(object, inherited.frame);
     }

@@ -25,7 +25,9 @@ public:
     bool coversScreen = false;
     /// Stops the pointer, so that nothing behind it is touched.
     bool solid = false;
+    /// Cuts its children off at its rectangle, less the margin.
     bool clipsChildren = false;
+    float clipMargin = 0;
 
     /// These four apply to the widget with everything in it.
     float alpha = 1;

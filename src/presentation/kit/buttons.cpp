@@ -87,7 +87,7 @@ ButtonWidget& IconButton(Object& parent, std::string name, const Place& place, S
 ButtonWidget& RoundButton(Object& parent, std::string name, const Place& place, Sprite icon, Action action,
                           Text caption, Tone tone) {
     auto& button = AddButton(parent, std::move(name), place, std::move(action), Toned("round", tone));
-    return AddIconButton(button, std::move(icon), 0.66f, std::move(caption));
+    return AddIconButton(button, std::move(icon), 0.63f, std::move(caption));
 }
 
 ButtonWidget& CloseButton(Object& parent, std::string name, const Place& place, Action action) {

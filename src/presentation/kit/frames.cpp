@@ -116,6 +116,7 @@ ui::ScrollView& ScrollList(Object& parent, std::string name, const Place& place,
     auto& list = ui::Add<ui::ScrollView>(parent, std::move(name), place);
     list.axis = axis;
     list.sprite = "kit/inset";
+    list.clipMargin = 2;
     list.barSprite = "kit/scroll_bar";
     return list;
 }
