@@ -72,6 +72,8 @@ public:
     /// Fails when it is hidden, off screen or covered.
     void Tap(const Action& target) { TapAt(PointOn(target)); }
     void Drag(std::string_view from, std::string_view to) { DragBetween(PointOn(from), PointOn(to)); }
+    /// The pixel that `Tap` would tap.
+    Vec2 PointOn(const Action& target);
     /// Scrolls what `Tap` would tap into view.
     void Reveal(const Action& target);
     /// Real input. Points are pixels from the top left; each call plays the frames that the gesture takes.
@@ -104,7 +106,6 @@ private:
     void CloseIfAsked();
     /// The shown objects that `target` may mean; never none.
     std::vector<Object*> ShownTargets(const Action& target);
-    Vec2 PointOn(const Action& target);
 
     ErrorWatch errors_;
     AssetFiles& assets_;

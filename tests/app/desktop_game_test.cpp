@@ -1,0 +1,92 @@
+// The real program, installed into a folder of its own, in a window on a virtual X server.
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/storage/save_format.h"
+#include "support/child_process.h"
+#include "support/game_fixture.h"
+
+namespace hm {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The control that gets the real click, and the plain-store key that the click must bring into the save file.
+constexpr char kClickedAction[] = "AcceptPrivacyPolicy_TermsOfService_PersonalizedAds";
+constexpr char kSavedKey[] = "UserConsent";
+
+class DesktopGameTest : public GameFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(ChildProcess({"sh", "-c", "\"$0\" --install \"$1\" --prefix \"$2\" >/dev/null", HEARTHMARK_CMAKE,
+                                HEARTHMARK_BUILD_FOLDER, home.path() + "/prefix"}).Wait(), 0);
+    }
+    void TearDown() override {
+        server.Signal(SIGTERM);  // Lets it remove its socket.
+        server.Wait();
+        GameFixture::TearDown();
+    }
+
+    /// The command, for a user who has only the virtual display and an empty home.
+    std::vector<std::string> OnDesktop(std::vector<std::string> command) const {
+        command.insert(command.begin(), {"env", "-u", "XDG_DATA_HOME", "-u", "WAYLAND_DISPLAY", "HOME=" + home.path(),
+                                         "DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LANGUAGE=en"});
+        return command;
+    }
+
+    bool IsSaved(const char* key) const {
+        const auto saved = DecodeSave(ReadWholeFile(home.path() + "/.local/share/hearthmark/save.json").value_or(""));
+        return saved && saved->Find(Preferences::Store::Plain, key);
+    }
+
+    static std::string Output(ChildProcess& process) {
+        std::string output;
+        for (std::string line; !(line = process.ReadLine()).empty();) output += line + '\n';
+        return output;
+    }
+
+    TemporaryFolder home;
+    const std::string program = home.path() + "/prefix/bin/hearthmark";
+    ChildProcess server{{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null"}};
+    const std::string display = server.ReadLine();
+};
+
+TEST_F(DesktopGameTest, ARealClickReachesTheSaveFile) {
+    game.preferences().DeleteAll();
+    game.Start();
+    const glm::ivec2 pixel = game.PointOn(kClickedAction);
+
+    ChildProcess player(OnDesktop({program}));
+    // The window fills the screen. Clicks that come while the game is still loading are lost, so keep clicking.
+    for (int attempt = 0; attempt < 120 && !IsSaved(kSavedKey); ++attempt) {
+        ASSERT_EQ(ChildProcess(OnDesktop({"xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y),
+                                          "click", "1"})).Wait(), 0);
+        std::this_thread::sleep_for(1s);
+    }
+    ASSERT_TRUE(IsSaved(kSavedKey)) << (player.Signal(SIGKILL), Output(player));
+
+    ChildProcess second(OnDesktop({program}));
+    EXPECT_NE(Output(second).find("already running"), std::string::npos);
+    second.Signal(SIGTERM);
+    EXPECT_EQ(second.Wait(), 1);
+
+    player.Signal(SIGTERM);
+    const std::string log = Output(player);
+    EXPECT_EQ(player.Wait(), 0) << log;
+    EXPECT_EQ(log.find("error"), std::string::npos) << log;
+}
+
+TEST_F(DesktopGameTest, InstallsAValidDesktopEntryAndSaysWhenThereIsNoDisplay) {
+    const std::string share = home.path() + "/prefix/share";
+    EXPECT_EQ(ChildProcess({"desktop-file-validate", share + "/applications/hearthmark.desktop"}).Wait(), 0);
+    EXPECT_TRUE(ReadWholeFile(share + "/icons/hicolor/scalable/apps/hearthmark.svg"));
+
+    ChildProcess player(OnDesktop({"DISPLAY=", program}));
+    EXPECT_NE(Output(player).find("No display"), std::string::npos);
+    EXPECT_EQ(player.Wait(), 1);
+}
+
+}  // namespace
+}  // namespace hm
