@@ -21,7 +21,9 @@ class DesktopGameTest : public GameFixture {
 protected:
     void SetUp() override {
         ASSERT_EQ(ChildProcess({"sh", "-c", "\"$0\" --install \"$1\" --prefix \"$2\" >/dev/null", HEARTHMARK_CMAKE,
-                                HEARTHMARK_BUILD_FOLDER, home.path() + "/prefix"}).Wait(), 0);
+                                HEARTHMARK_BUILD_FOLDER, home.path() + "/prefix"})
+                      .Wait(),
+                  0);
     }
     void TearDown() override {
         server.Signal(SIGTERM);  // Lets it remove its socket.
@@ -31,8 +33,9 @@ protected:
 
     /// The command, for a user who has only the virtual display and an empty home.
     std::vector<std::string> OnDesktop(std::vector<std::string> command) const {
-        command.insert(command.begin(), {"env", "-u", "XDG_DATA_HOME", "-u", "WAYLAND_DISPLAY", "HOME=" + home.path(),
-                                         "DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LANGUAGE=en"});
+        command.insert(command.begin(),
+                       {"env", "-u", "XDG_DATA_HOME", "-u", "WAYLAND_DISPLAY", "HOME=" + home.path(),
+                        "DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LANGUAGE=en"});
         return command;
     }
 
@@ -49,7 +52,8 @@ protected:
 
     TemporaryFolder home;
     const std::string program = home.path() + "/prefix/bin/hearthmark";
-    ChildProcess server{{"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null"}};
+    ChildProcess server{
+        {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null"}};
     const std::string display = server.ReadLine();
 };
 
@@ -62,7 +66,9 @@ TEST_F(DesktopGameTest, ARealClickReachesTheSaveFile) {
     // The window fills the screen. Clicks that come while the game is still loading are lost, so keep clicking.
     for (int attempt = 0; attempt < 120 && !IsSaved(kSavedKey); ++attempt) {
         ASSERT_EQ(ChildProcess(OnDesktop({"xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y),
-                                          "click", "1"})).Wait(), 0);
+                                          "click", "1"}))
+                      .Wait(),
+                  0);
         std::this_thread::sleep_for(1s);
     }
     ASSERT_TRUE(IsSaved(kSavedKey)) << (player.Signal(SIGKILL), Output(player));
