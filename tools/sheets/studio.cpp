@@ -45,8 +45,9 @@ std::shared_ptr<const Model> MakeLawn() {
     auto lawn = std::make_shared<Model>();
     lawn->bones.push_back({"root"});
     const Vec3 green = Rgb(0x86AE62);
-    modelling::AddShape(lawn->mesh, modelling::MakeBox({400, 1, 400}, 0), ToMatrix({.offset = {0, -0.5f, 0}}), 0,
-                        {.bottom = green, .top = green});
+    // In rings, because the haze is worked out at the corners.
+    const modelling::Shape rings = modelling::MakeLathe({{200, 0}, {60, 0}, {30, 0}, {10, 0}, {0, 0}}, 16, 360, true);
+    modelling::AddShape(lawn->mesh, rings, Mat4(1), 0, {.bottom = green, .top = green});
     return lawn;
 }
 
