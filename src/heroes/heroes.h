@@ -8,6 +8,11 @@ namespace hm {
 class Heroes : public Concern {
 public:
     using Concern::Concern;
+
+    /// Puts every owned melee hero on the field anew, at full health and wearing its items.
+    void YukleMeleeHerolar() {}
+    /// Moves the ranged heroes onto the wall that now stands.
+    void SetRangedHeroesPositions() {}
 };
 
 }  // namespace hm
