@@ -1,28 +1,9 @@
 #include "app/application.h"
 
-#include "platform/core/device.h"
+#include "platform/scene/scene.h"
 #include "state/scenes.h"
 
 namespace hm {
-namespace {
-
-std::string Describe(const SaveNotice& notice) {
-    switch (notice.kind) {
-        case SaveNotice::Kind::RestoredBackup:
-            return "Your saved game was damaged, so the copy from just before it was loaded.\n"
-                   "The damaged file was kept as:\n" +
-                   notice.detail;
-        case SaveNotice::Kind::StartedAfresh:
-            return "Your saved game is damaged and no good copy was found on this device.\n"
-                   "The damaged file was kept as:\n" +
-                   notice.detail;
-        case SaveNotice::Kind::WriteFailed:
-            break;
-    }
-    return "Your progress could not be saved. The game keeps trying; is the disk full?\n" + notice.detail;
-}
-
-}  // namespace
 
 Application::Application(const Host& host)
     : saveFile_(host.dataFolder, preferences_, host.saveOptions),
@@ -39,6 +20,7 @@ void Application::Frame(float realSeconds) {
     engine_.Step(realSeconds);
     saveFile_.Update(realSeconds);
     ReportSaveNotices();
+    if (engine_.scene()->name() == kGameScene) saveNotices_.Show(*engine_.scene());
 }
 
 void Application::SetPaused(bool paused) {
@@ -53,7 +35,7 @@ bool Application::SaveNow() {
 }
 
 void Application::ReportSaveNotices() {
-    for (const SaveNotice& notice : saveFile_.TakeNotices()) platform_.device.ShowMessage(Describe(notice));
+    for (const SaveNotice& notice : saveFile_.TakeNotices()) saveNotices_.Add(notice);
 }
 
 }  // namespace hm

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/save_notices.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
@@ -50,6 +51,7 @@ private:
     // The engine comes last and so goes first: what a closing scene stores is still saved.
     Preferences preferences_;
     SaveFile saveFile_;
+    SaveNotices saveNotices_;
     Input input_;
     Screen screen_;
     GraphicsSettings graphics_;

@@ -17,6 +17,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "state/language/zet_localization.h"
 
 namespace hm {
 namespace {
@@ -48,7 +49,9 @@ bool Play(const LaunchOptions& options) {
         display.Draw(*engine.scene());
         display.window().Present();
     }
-    return application.SaveNow();
+    if (application.SaveNow()) return true;
+    device.ShowMessage(engine.scene()->System<ZetLocalization>().Get("SaveFailedAtQuit"));
+    return false;
 }
 
 }  // namespace

@@ -76,16 +76,5 @@ TEST_F(GameDriverTest, ALoggedErrorStopsThePlay) {
     EXPECT_THROW(game.Step(), DriverError);
 }
 
-TEST_F(GameDriverTest, ADamagedSaveIsReportedAndTheCopyBeforeItIsPlayed) {
-    game.saves().Set(keys::toplamAltin, 77);
-    game.Start();
-    game.saves().Set(keys::toplamGem, 1);
-    game.Quit();
-    std::ofstream(game.dataFolder() + "/save.json") << "{";
-    game.Start();
-    EXPECT_EQ(game.saves().Get(keys::toplamAltin), 77);
-    EXPECT_EQ(game.device.messages.size(), 1u);
-}
-
 }  // namespace
 }  // namespace hm

@@ -17,7 +17,7 @@ public:
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(std::string_view text) = 0;
     virtual void SetScreenSleep(bool allowed) = 0;
-    /// Tells the player something outside the game's own interface, such as a damaged save.
+    /// Tells the player something outside the game's own interface, and waits until it is read.
     virtual void ShowMessage(std::string_view message) = 0;
 };
 
