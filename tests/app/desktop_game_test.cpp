@@ -1,8 +1,7 @@
 // The real program, installed into a folder of its own, in a window on a virtual X server.
 
-#include <chrono>
 #include <csignal>
-#include <thread>
+#include <filesystem>
 
 #include "platform/storage/save_format.h"
 #include "support/child_process.h"
@@ -11,11 +10,9 @@
 namespace hm {
 namespace {
 
-using namespace std::chrono_literals;
-
-/// The control that gets the real click, and the plain-store key that the click must bring into the save file.
-constexpr char kClickedAction[] = "AcceptPrivacyPolicy_TermsOfService_PersonalizedAds";
-constexpr char kSavedKey[] = "UserConsent";
+/// The controls that get real clicks, and the plain-store key that those must bring into the save file.
+constexpr const char* kClickedControls[] = {"btnOptions", "toggleMusicVolume"};
+constexpr char kSavedKey[] = "musicAcikMi";
 
 class DesktopGameTest : public GameFixture {
 protected:
@@ -40,7 +37,7 @@ protected:
     }
 
     bool IsSaved(const char* key) const {
-        const auto saved = DecodeSave(ReadWholeFile(home.path() + "/.local/share/hearthmark/save.json").value_or(""));
+        const auto saved = DecodeSave(ReadWholeFile(dataFolder + "/save.json").value_or(""));
         return saved && saved->Find(Preferences::Store::Plain, key);
     }
 
@@ -51,6 +48,7 @@ protected:
     }
 
     TemporaryFolder home;
+    const std::string dataFolder = home.path() + "/.local/share/hearthmark";
     const std::string program = home.path() + "/prefix/bin/hearthmark";
     ChildProcess server{
         {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null"}};
@@ -58,18 +56,23 @@ protected:
 };
 
 TEST_F(DesktopGameTest, ARealClickReachesTheSaveFile) {
-    game.preferences().DeleteAll();
+    // A headless game from the same save finds out where to click.
     game.Start();
-    const glm::ivec2 pixel = game.PointOn(kClickedAction);
+    game.Restart();
+    std::filesystem::create_directories(dataFolder);
+    std::filesystem::copy(game.dataFolder() + "/save.json", dataFolder);
+    ASSERT_FALSE(IsSaved(kSavedKey));
+    std::vector<std::string> clicks = {"xdotool"};
+    for (const char* control : kClickedControls) {
+        const glm::ivec2 pixel = game.PointOn(control);
+        clicks.insert(clicks.end(), {"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1", "sleep", "1"});
+        game.Tap(control);
+    }
 
     ChildProcess player(OnDesktop({program}));
     // The window fills the screen. Clicks that come while the game is still loading are lost, so keep clicking.
-    for (int attempt = 0; attempt < 120 && !IsSaved(kSavedKey); ++attempt) {
-        ASSERT_EQ(ChildProcess(OnDesktop({"xdotool", "mousemove", std::to_string(pixel.x), std::to_string(pixel.y),
-                                          "click", "1"}))
-                      .Wait(),
-                  0);
-        std::this_thread::sleep_for(1s);
+    for (int attempt = 0; attempt < 60 && !IsSaved(kSavedKey); ++attempt) {
+        ASSERT_EQ(ChildProcess(OnDesktop(clicks)).Wait(), 0);
     }
     ASSERT_TRUE(IsSaved(kSavedKey)) << (player.Signal(SIGKILL), Output(player));
 

@@ -23,7 +23,6 @@ TEST_F(SaveNoticesTest, ThePlayerIsToldOfADamagedSaveAndThenOfAFailedWrite) {
     game.application().SetPaused(false);
     for (const char* words : {"was damaged", "could not be saved"}) {
         EXPECT_NE(game.Text("message").find(words), std::string::npos);
-        game.Shot("/tmp/shell/notice.png");
         game.Tap("CloseSaveNotice");
         game.Wait(1);
     }
