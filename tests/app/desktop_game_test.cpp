@@ -65,7 +65,8 @@ TEST_F(DesktopGameTest, ARealClickReachesTheSaveFile) {
     std::vector<std::string> clicks = {"xdotool"};
     for (const char* control : kClickedControls) {
         const glm::ivec2 pixel = game.PointOn(control);
-        clicks.insert(clicks.end(), {"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1", "sleep", "1"});
+        clicks.insert(clicks.end(),
+                      {"mousemove", std::to_string(pixel.x), std::to_string(pixel.y), "click", "1", "sleep", "1"});
         game.Tap(control);
     }
 

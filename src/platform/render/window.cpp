@@ -26,6 +26,7 @@ std::string WithReason(const char* advice) {
 Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
     KeepFreedMemory();
     if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (offscreen_) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // No event loop would see a Ctrl+C.
     constexpr const char* kNoDisplay =
         "No display was found. Start Hearthmark from a graphical (X11 or Wayland) session.";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw GraphicsError(WithReason(kNoDisplay));
