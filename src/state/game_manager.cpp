@@ -36,6 +36,8 @@
 #include "heroes/heroes_hall.h"
 #include "heroes/inventory.h"
 #include "heroes/item_details.h"
+#include "platform/platform.h"
+#include "platform/scene/scene.h"
 #include "presentation/camera/camera_movement.h"
 #include "presentation/effects/flying_icons.h"
 #include "presentation/effects/villagers.h"
@@ -54,6 +56,7 @@
 #include "state/player_level.h"
 #include "state/save/save_cycle.h"
 #include "state/wallet.h"
+#include "state/word_generator.h"
 #include "talents/talent_manager.h"
 #include "talents/talent_screen.h"
 #include "troops/elements.h"
@@ -79,6 +82,7 @@ void GameManager::Awake() {
     Make(shop, offers, dailyDeals, videos, dailyQuests, quests, producers, alchemyLabs, goblin, production, reminders);
     Make(tutorial);
     for (Concern* concern : concerns_) concern->Build();
+    scene().actions().Register("OlusturKelime", [this] { OlusturKelime(platform().random); });
 }
 
 void GameManager::Yukle() {

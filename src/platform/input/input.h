@@ -23,7 +23,7 @@ struct Pointer {
     bool touching() const { return phase != PointerPhase::None; }
 };
 
-enum class InputKey { Back, Enter, Tab, Backspace, Delete, Left, Right, Home, End, Paste };
+enum class InputKey { Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Paste };
 
 /// The player's input, frame by frame. The window or a scenario pushes events; the game reads the state.
 /// A press and its release never share a frame, so even the quickest tap is seen to begin and to end.

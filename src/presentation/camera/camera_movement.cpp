@@ -11,6 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "presentation/camera/swipe_input.h"
 #include "presentation/camera/view_table.h"
+#include "presentation/camera/world_buttons.h"
 #include "presentation/kit/kit.h"
 #include "presentation/sliding_panel.h"
 #include "state/game_sounds.h"
@@ -35,6 +36,7 @@ void CameraMovement::Build() {
     camera_ = &scene().Create("Main Camera", normalModePose_.position, normalModePose_.rotation);
     camera_->Add<Camera>();
     camera_->Add<SwipeInput>(gm);
+    camera_->Add<WorldButtons>(gm);
     BuildAngleButtons();
     RegisterActions();
 }
