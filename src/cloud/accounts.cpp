@@ -32,7 +32,7 @@ void RequirePassword(const std::string& password) {
 void RequireStrongPassword(const std::string& password) {
     RequirePassword(password);
     const auto characters = std::ranges::count_if(password, [](char byte) { return (byte & 0xC0) != 0x80; });
-    if (characters < Accounts::kShortestPassword) throw Refusal{Error::WeakPassword, "the password is too short"};
+    if (characters < kShortestPassword) throw Refusal{Error::WeakPassword, "the password is too short"};
 }
 
 struct Login {

@@ -31,7 +31,6 @@ struct Caller {
 /// The rules of users, their sessions and their password resets. An operation that cannot be done throws a Refusal.
 class Accounts {
 public:
-    static constexpr int kShortestPassword = 6;
     static constexpr int kResetMinutes = 60;
 
     struct Reset {

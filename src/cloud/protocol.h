@@ -29,6 +29,9 @@ inline constexpr std::string_view kDoneAnswer = R"({"done":true})";
 /// No request or answer is longer. A record takes about 8 KB.
 inline constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 
+/// In characters.
+inline constexpr int kShortestPassword = 6;
+
 /// Why a request failed. The numbers travel over the wire and never change.
 enum class Error {
     None = 0,

@@ -67,7 +67,7 @@ Response ServeResetPage(Accounts& accounts, const Request& request, std::int64_t
         if (refusal.error == Error::ResetLinkExpired) {
             return Page(410, "This link has expired or has been used. Ask for a new one in the game.");
         }
-        return Page(400, fmt::format("A password needs at least {} characters.", Accounts::kShortestPassword), kForm);
+        return Page(400, fmt::format("A password needs at least {} characters.", kShortestPassword), kForm);
     }
 }
 

@@ -4,15 +4,11 @@
 #include "platform/content/asset_files.h"
 
 namespace hm {
-namespace {
 
-/// Content never changes, so one load serves all the tests of a program.
 AssetFiles& SharedAssets() {
     static AssetFiles assets(FindAssetFolders());
     return assets;
 }
-
-}  // namespace
 
 GameFixture::GameFixture() : game(SharedAssets()) {
     game.GiveConsent();

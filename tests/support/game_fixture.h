@@ -6,6 +6,9 @@
 
 namespace hm {
 
+/// Content never changes, so one load serves all the tests of a program.
+AssetFiles& SharedAssets();
+
 /// The whole game, headless and still closed, for a player who has given consent and finished the tutorial.
 ///
 ///     game.saves().Set(keys::toplamAltin, 20);

@@ -61,7 +61,8 @@ void GameDriver::Launch() {
                                                       .assets = assets_,
                                                       .audio = audio,
                                                       .dataFolder = dataFolder(),
-                                                      .simulated = true,
+                                                      .cloudUrl = cloudUrl,
+.simulated = true,
                                                       .saveOptions = kQuickSaves,
                                                       .screen = screen});
     SetNetwork(networkOn_);

@@ -40,6 +40,8 @@ public:
     SilentAudio audio;
     /// Read at launch.
     Screen screen;
+    /// Read at launch; empty for the built-in account service.
+    std::string cloudUrl;
     int framesPerSecond = 35;
 
     const std::string& dataFolder() const { return folder_.path(); }

@@ -57,12 +57,14 @@ void TextInput::Type(std::string_view text) {
         if (!IsControlCharacter(character)) characters_.insert(caret_++, 1, character);
     }
     NoteEdit();
+    if (!text.empty()) Fire(changeAction);
 }
 
 void TextInput::Erase(int index) {
     if (index < 0 || index >= std::ssize(characters_)) return;
     characters_.erase(index, 1);
     caret_ = index;
+    Fire(changeAction);
 }
 
 void TextInput::NoteEdit() {

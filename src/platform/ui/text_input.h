@@ -12,6 +12,8 @@ namespace hm::ui {
 /// One line that the player types in. A tap gives it the keyboard, Tab passes it on, and Enter calls the action.
 class TextInput : public Control {
 public:
+    /// Called whenever the text has been edited.
+    Action changeAction;
     /// Shows a dot for every character.
     bool masked = false;
     /// In characters.
