@@ -8,6 +8,8 @@ namespace hm {
 class Reminders : public Concern {
 public:
     using Concern::Concern;
+
+    void CancelAllNotificationsAndClearStatusBar() {}
 };
 
 }  // namespace hm

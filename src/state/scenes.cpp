@@ -6,23 +6,19 @@
 #include "state/exit.h"
 #include "state/game_manager.h"
 #include "state/language/zet_localization.h"
+#include "state/loading/loading_controller.h"
 
 namespace hm {
 namespace {
 
 void BuildLoading(Scene& scene) {
-    scene.System<ZetLocalization>().ChooseFirstLanguage();
     scene.Create("Exit").Add<Exit>();
-    scene.Create("LoadingController").Add<Exit>().StartRoutine([](Engine& engine) -> Routine {
-        co_await NextFrame();
-        engine.LoadSceneAsync(kGameScene);
-    }(scene.engine()));
+    scene.Create("LoadingController").Add<LoadingController>();
 }
 
 void BuildGame(Scene& scene) {
     scene.System<ZetLocalization>();
     scene.Create("Exit").Add<Exit>();
-    BuildWorld(scene);
     scene.Create("GameManager").Add<GameManager>();
 }
 
@@ -30,7 +26,7 @@ void BuildGame(Scene& scene) {
 
 void RegisterScenes(Engine& engine) {
     engine.RegisterScene(kLoadingScene, {BuildLoading});
-    engine.RegisterScene(kGameScene, {BuildGame});
+    engine.RegisterScene(kGameScene, {BuildWorld, BuildGame});
 }
 
 }  // namespace hm

@@ -72,9 +72,9 @@ TEST(UserDataModel, MissingAndImpossibleFieldsRestoreAsANewPlayers) {
 }
 
 TEST(UserDataModel, GarbageIsNoRecordAndNoVersion) {
-    for (const char* text : {"", "null", "[]", "<html>", R"({"level":2)", R"({"level":"2"})", R"({"level":2.5})",
-                             R"({"level":null})", R"({"level":2147483648})", R"({"x3HizAcikMi":1})",
-                             R"({"oyunZorlugu":true})", R"({"oyunZorlugu":1e39})"}) {
+    for (const char* text :
+         {"", "null", "[]", "<html>", R"({"level":2)", R"({"level":"2"})", R"({"level":2.5})", R"({"level":null})",
+          R"({"level":2147483648})", R"({"x3HizAcikMi":1})", R"({"oyunZorlugu":true})", R"({"oyunZorlugu":1e39})"}) {
         EXPECT_FALSE(UserDataModel::Parse(text)) << text;
     }
     for (const char* text : {"", "-1", "1.5", "\"3\"", "{}", "4294967296"}) {

@@ -42,9 +42,7 @@ Preferences& GameDriver::preferences() {
 }
 
 void GameDriver::GiveConsent() {
-    for (const char* key : {"UserConsent", "CcpaConsent"}) {
-        preferences().Set(Preferences::Store::Plain, key, std::string("accepted"));
-    }
+    for (const auto key : {keys::UserConsent, keys::CcpaConsent}) saves().Set(key, "accepted");
 }
 
 void GameDriver::SetNetwork(bool on) {
@@ -62,7 +60,7 @@ void GameDriver::Launch() {
                                                       .audio = audio,
                                                       .dataFolder = dataFolder(),
                                                       .cloudUrl = cloudUrl,
-.simulated = true,
+                                                      .simulated = true,
                                                       .saveOptions = kQuickSaves,
                                                       .screen = screen});
     SetNetwork(networkOn_);

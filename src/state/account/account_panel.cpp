@@ -10,7 +10,9 @@ using kit::At, kit::Loc, kit::Tone;
 constexpr float kFormWidth = 330;
 
 /// Row 0 is the top one of a section's fields.
-constexpr kit::Place Row(int row) { return At(kit::kTop, 0, -52 - 44.f * static_cast<float>(row), kFormWidth, 38); }
+constexpr kit::Place Row(int row) {
+    return At(kit::kTop, 0, -52 - 44.f * static_cast<float>(row), kFormWidth, 38);
+}
 
 ui::Widget& Section(Object& window, std::string name, std::string_view headingKey) {
     auto& section = kit::Group(window, std::move(name), At(kit::kRightEdge, -195, -7, kFormWidth, 316));
@@ -29,16 +31,23 @@ ui::Label* MessageLine(Object& section, std::string name) {
     return &kit::Body(section, std::move(name), At(kit::kBottom, 0, 130, kFormWidth, 44)).Colored(kit::kBadInk);
 }
 
-kit::Place MainButton() { return At(kit::kBottom, 0, 80, 220, 46); }
-kit::Place OtherButton() { return At(kit::kBottom, 0, 28, 220, 38); }
+kit::Place MainButton() {
+    return At(kit::kBottom, 0, 80, 220, 46);
+}
+kit::Place OtherButton() {
+    return At(kit::kBottom, 0, 28, 220, 38);
+}
 
 void BuildLogin(AccountPanel& panel) {
     auto& section = Section(*panel.pnlAccountManagement, "pnlLogin", "AccountLogin");
     panel.pnlLogin = &section;
     panel.inputFieldEmailLogin = Field(section, "inputFieldEmailLogin", 0, "AccountEmail", "btnLogin_OnClick");
     panel.inputFieldPasswordLogin = Field(section, "inputFieldPasswordLogin", 1, "AccountPassword", "btnLogin_OnClick");
-    auto& forgot = kit::Hotspot(section, "btnForgotPassword", At(kit::kTop, 0, -138, 240, 36), "btnForgotPassword_OnClick");
-    kit::Heading(forgot, "txtForgotPassword", kit::Fill(), Loc("AccountForgotPassword")).Sized(14).Colored(Rgb(0x2F5FC4));
+    auto& forgot =
+        kit::Hotspot(section, "btnForgotPassword", At(kit::kTop, 0, -138, 240, 36), "btnForgotPassword_OnClick");
+    kit::Heading(forgot, "txtForgotPassword", kit::Fill(), Loc("AccountForgotPassword"))
+        .Sized(14)
+        .Colored(Rgb(0x2F5FC4));
     panel.txtAccountStateErrorLogin = MessageLine(section, "txtAccountStateErrorLogin");
     kit::Button(section, "btnLogin", MainButton(), Loc("AccountLogin"), "btnLogin_OnClick");
     kit::Button(section, "btnCreateYourAccount", OtherButton(), Loc("AccountCreate"), "btnCreateYourAccount_OnClick",
@@ -70,9 +79,10 @@ void BuildSignedIn(AccountPanel& panel) {
     };
     auto& email = kit::Card(section, "pnlAccountEmail", At(kit::kTop, 0, -82, kFormWidth, 68));
     panel.txtAccountEmailValue = entry(email, "mail", "AccountEmail", "txtAccountEmailValue");
-    auto& id = kit::CardButton(section, "btnAccountID", At(kit::kTop, 0, -160, kFormWidth, 68), "txtAccountIDValue_OnClick");
+    auto& id =
+        kit::CardButton(section, "btnAccountID", At(kit::kTop, 0, -160, kFormWidth, 68), "txtAccountIDValue_OnClick");
     panel.txtAccountIDValue = entry(id, "copy", "AccountId", "txtAccountIDValue");
-    kit::IconTextButton(section, "btnSignOut", At(kit::kBottom, 0, 54, 220, 46), "sign_out", Loc("AccountSignOut"),
+    kit::IconTextButton(section, "btnSignOut", At(kit::kBottom, 0, 54, 220, 46), "sign_out", Loc("SignOut"),
                         "GosterUyariHesaptanCik", Tone::Red);
 }
 
@@ -92,7 +102,7 @@ void AccountPanel::ShowSection(const ui::Widget* section) const {
 
 AccountPanel BuildAccountPanel(Object& canvas, bool recordStaysOnDevice) {
     AccountPanel panel;
-    panel.pnlAccountManagement = &kit::Window(canvas, "pnlAccountManagement", At(0, -10, 596, 370), Loc("Account"),
+    panel.pnlAccountManagement = &kit::Window(canvas, "pnlAccountManagement", At(0, -27, 596, 370), Loc("Account"),
                                               "btnCloseAccountManagement_OnClick");
     BuildNote(*panel.pnlAccountManagement, recordStaysOnDevice);
     BuildLogin(panel);

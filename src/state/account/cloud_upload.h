@@ -4,10 +4,18 @@
 
 namespace hm {
 
-/// Sends the saved state to the player's cloud record.
+/// Sends the saved state to the player's cloud record: every 300 s of game time, and whenever it is asked to.
 class CloudUpload : public Concern {
 public:
     using Concern::Concern;
+
+    /// Starts one upload. It never holds up the game, and a failure is only logged.
+    void SaveUserDataToCloud() { StartRoutine(Upload()); }
+
+private:
+    void Start() override { StartRoutine(SaveUserDataToCloudEnum()); }
+    Routine SaveUserDataToCloudEnum();
+    Routine Upload();
 };
 
 }  // namespace hm

@@ -9,7 +9,9 @@ using kit::At, kit::Loc, kit::Tone;
 
 constexpr Vec2 kLinkSize{164, 38};
 
-kit::Place Link(float x) { return At(kit::kBottom, x, 104, kLinkSize.x, kLinkSize.y); }
+kit::Place Link(float x) {
+    return At(kit::kBottom, x, 104, kLinkSize.x, kLinkSize.y);
+}
 
 void AddDocumentLinks(Object& window, float termsX, float policyX) {
     kit::Button(window, "btnTermsOfService", Link(termsX), Loc("TermsOfUse"), "AcTermsOfService", Tone::Blue);
@@ -17,7 +19,7 @@ void AddDocumentLinks(Object& window, float termsX, float policyX) {
 }
 
 kit::WindowWidget& BuildWelcome(Object& canvas) {
-    auto& window = kit::Window(canvas, "pnlWelcome", At(0, -10, 570, 330), Loc("Welcome"));
+    auto& window = kit::Window(canvas, "pnlWelcome", At(0, -20, 570, 330), Loc("Welcome"));
     kit::Glow(window, "imgWelcomeGlow", At(kit::kTopLeft, 104, -114, 170, 170));
     kit::Icon(window, "imgWelcome", At(kit::kTopLeft, 104, -114, 116, 116), "app");
     kit::Heading(window, "txtWelcomeGreeting", At(kit::kTop, 78, -62, 350, 32), Loc("WelcomeGreeting")).Sized(23);
@@ -41,7 +43,7 @@ ui::Toggle& AddChoice(Object& window, std::string name, float y, std::string_vie
 
 ConsentPanels BuildConsentPanels(Object& canvas) {
     auto& welcome = BuildWelcome(canvas);
-    auto& window = kit::Window(canvas, "pnlPrivacyConfiguration", At(0, -10, 460, 336), Loc("PrivacySettings"),
+    auto& window = kit::Window(canvas, "pnlPrivacyConfiguration", At(0, -20, 460, 336), Loc("PrivacySettings"),
                                "KapaPrivacyConfigurationPanel");
     kit::Body(window, "txtPrivacyExplanation", At(kit::kTop, 0, -62, 400, 44), Loc("PrivacyExplanation"));
     auto& personalized = AddChoice(window, "togglePersonalizedAds", -116, "PersonalizedAds", true);

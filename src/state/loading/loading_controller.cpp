@@ -30,7 +30,9 @@ void LoadingController::Awake() {
     screen_.txtLoadingHint->SetText(ui::Loc("LoadingHint_" + std::to_string(platform().random.Range(0, kHintCount))));
 }
 
-void LoadingController::Start() { StartRoutine(SyncThenLoad()); }
+void LoadingController::Start() {
+    StartRoutine(SyncThenLoad());
+}
 
 Routine LoadingController::SyncThenLoad() {
     const double deadline = time().realNow + kSyncTimeLimit;

@@ -5,6 +5,7 @@
 #include "platform/scene/scene.h"
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
+#include "state/account/accounts.h"
 #include "state/game_pause.h"
 #include "state/game_sounds.h"
 
@@ -86,11 +87,12 @@ bool OptionsManager::Cancel(kit::DialogWidget& question) {
 }
 
 void OptionsManager::GosterUyariHesaptanCik() {
+    gm.accounts->panel.pnlAccountManagement->SetActive(false);
     Ask(*panel.pnlHesaptanCikEminMisin);
 }
 
 void OptionsManager::KapatUyariHesaptanCik() {
-    Cancel(*panel.pnlHesaptanCikEminMisin);
+    if (Cancel(*panel.pnlHesaptanCikEminMisin)) gm.accounts->panel.pnlAccountManagement->ShowInFront();
 }
 
 void OptionsManager::CikOyundan() {
