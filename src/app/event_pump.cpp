@@ -29,6 +29,10 @@ std::optional<InputKey> ToInputKey(const SDL_KeyboardEvent& event) {
             return InputKey::Left;
         case SDLK_RIGHT:
             return InputKey::Right;
+        case SDLK_UP:
+            return InputKey::Up;
+        case SDLK_DOWN:
+            return InputKey::Down;
         case SDLK_HOME:
             return InputKey::Home;
         case SDLK_END:
