@@ -35,8 +35,8 @@ void RunStep(std::span<const std::string> words, GameDriver& game, const std::st
     throw DriverError("{}", usage.empty() ? "unknown step: " + twoWords : usage);
 }
 
-void RunLines(const std::vector<ScriptLine>& lines, GameDriver& game, const std::string& shotsFolder) {
-    for (const ScriptLine& line : lines) {
+void RunLines(const std::vector<ScenarioLine>& lines, GameDriver& game, const std::string& shotsFolder) {
+    for (const ScenarioLine& line : lines) {
         try {
             if (line.words[0] == "repeat") {
                 const int rounds = StepCall{game, line.words, shotsFolder}.Int(1, 1, INT_MAX);
@@ -55,7 +55,7 @@ void RunLines(const std::vector<ScriptLine>& lines, GameDriver& game, const std:
 void RunFile(const std::string& file, const std::string& shotsFolder) {
     const auto text = ReadWholeFile(file);
     if (!text) throw ScriptError(1, "the file cannot be read");
-    std::vector<ScriptLine> lines = ParseScript(*text);
+    std::vector<ScenarioLine> lines = ParseScript(*text);
     if (lines.empty()) throw ScriptError(1, "the file has no steps");
 
     AssetFiles assets(FindAssetFolders());

@@ -40,13 +40,13 @@ std::vector<std::string> SplitWords(std::string_view rest, int line) {
 
 }  // namespace
 
-std::vector<ScriptLine> ParseScript(std::string_view text) {
-    std::vector<ScriptLine> open(1);  // The whole script, then each `repeat` that still lacks its `end`.
+std::vector<ScenarioLine> ParseScript(std::string_view text) {
+    std::vector<ScenarioLine> open(1);  // The whole script, then each `repeat` that still lacks its `end`.
     for (int number = 1; !text.empty(); ++number) {
         const std::string_view source = text.substr(0, text.find('\n'));
         text.remove_prefix(std::min(source.size() + 1, text.size()));
 
-        ScriptLine line{number, SplitWords(source, number)};
+        ScenarioLine line{number, SplitWords(source, number)};
         if (line.words.empty()) continue;
         if (line.words[0] == "repeat") {
             if (line.words.size() != 2) throw ScriptError(number, "usage: repeat COUNT");

@@ -8,11 +8,11 @@
 namespace hm {
 
 /// One step of a scenario, split into words.
-struct ScriptLine {
+struct ScenarioLine {
     int number = 0;
     std::vector<std::string> words;
     /// For a `repeat`, the steps up to its `end`.
-    std::vector<ScriptLine> body;
+    std::vector<ScenarioLine> body;
 };
 
 /// A line of a scenario that cannot be read or that failed.
@@ -24,6 +24,6 @@ public:
 };
 
 /// Reads a scenario: one step a line, `#` comments, texts in double quotes. Throws ScriptError.
-std::vector<ScriptLine> ParseScript(std::string_view text);
+std::vector<ScenarioLine> ParseScript(std::string_view text);
 
 }  // namespace hm
