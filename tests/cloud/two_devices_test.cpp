@@ -186,5 +186,16 @@ TEST_F(TwoDevices, AServiceThatHangsOrHoldsGarbageCostsNoProgress) {
     EXPECT_EQ(first.saves().Get(keys::saveVersion), 11);
 }
 
+TEST_F(TwoDevices, ADeadServiceDelaysTheStartByFiveSecondsAtMost) {
+    first.Quit();
+    service->Signal(SIGSTOP);
+    // As the real program runs it: the calls are on their own thread, and the frames go on.
+    Application game(
+        {first.clock, first.random, first.device, SharedAssets(), first.audio, first.dataFolder(), service->url()});
+    for (int frame = 0; frame < 5 * 35; ++frame) game.Frame(1.f / 35);
+    EXPECT_EQ(game.engine().scene()->name(), kGameScene);
+    EXPECT_EQ(Saves(game.platform().preferences).Get(keys::toplamAltin), 5000);
+}
+
 }  // namespace
 }  // namespace hm

@@ -29,7 +29,8 @@ LoadingScreen BuildLoadingScreen(Scene& scene) {
     vista.coversScreen = true;
     vista.sprite = "loading_vista";
 
-    kit::Title(canvas, "txtGameTitle", At(kit::kTop, 0, -60, 620, 100), "Hearthmark").Sized(76);
+    auto& title = kit::Title(canvas, "txtGameTitle", At(kit::kTop, 0, -58, 620, 104), kit::Loc("GameName")).Sized(76);
+    title.ink.outline *= 0.55f;
     auto& hint = kit::Outlined(canvas, "txtLoadingHint", At(kit::kBottom, 0, 68, 600, 44)).Sized(16);
     auto& bar = kit::ProgressBar(canvas, "sliderLoadingProgress", At(kit::kBottom, 0, 31, 460, 22), kit::kGold);
     bar.Set(0, 1);
