@@ -20,6 +20,9 @@ endif()
 # The last two make arm64 compute exactly what x86-64 does, so a seed replays anywhere.
 add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ffp-contract=off -fsigned-char)
 
+# At -O3, g++ 12 sees overlapping copies in plain std::string operations (its bug 105329).
+add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
+
 if(HEARTHMARK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
