@@ -1,0 +1,49 @@
+#include "castle/gate.h"
+
+#include <fmt/core.h>
+
+#include "castle/castle_rules.h"
+#include "castle/castle_scene.h"
+#include "castle/stance_table.h"
+#include "platform/animation/animator.h"
+#include "platform/content/asset_files.h"
+#include "platform/platform.h"
+#include "presentation/hud.h"
+#include "presentation/kit/kit.h"
+#include "presentation/world.h"
+
+namespace hm {
+
+void Gate::Build() {
+    Kapi = &scene().Create("Gate");
+    Kapi->localPosition = platform().assets.Get<WorldLayout>().At("gate").position;
+
+    auto& row = kit::Group(*gm.hud->pnlBattlefield, "gateBar", kit::At(kit::kTopLeft, 94, -55, 172, 22));
+    SlideKapiCani = &kit::ProgressBar(row, "SlideKapiCani", kit::Fill(16, 1, 0, 1));
+    kit::Number(*SlideKapiCani, "txtKapiCani", kit::Fill(14, 1, 6, 1), [this] {
+        return fmt::format("{:.0f} / {:.0f}", KapiCani, azamiCan);
+    }).Sized(13);
+    kit::Icon(row, "iconGate", kit::At(kit::kLeft, 14, 0, 28, 28), "gate");
+}
+
+void Gate::DuzenleKapiCani() {
+    azamiCan = GateHitPoints(saves.Get(keys::wallSeviyeIndeksi), saves.Get(keys::wallHpAmountLevel),
+                             SelectedStanceBonuses(saves).CastleWallHp);
+    KapiCani = azamiCan;
+}
+
+void Gate::LateUpdate() {
+    SlideKapiCani->Set(KapiCani, azamiCan);
+}
+
+void Gate::Open() {
+    gm.castleScene->gateLeaves->SetBool("open", true);
+    RestartRoutine(closeGateEnum, CloseGateEnum());
+}
+
+Routine Gate::CloseGateEnum() {
+    co_await Wait(3.5);
+    gm.castleScene->gateLeaves->SetBool("open", false);
+}
+
+}  // namespace hm

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "troops/troop.h"
+
+namespace hm {
+
+class Saves;
+struct UnitTemplate;
+
+/// Whether a melee troop belongs to the garrison or is sent out for courage.
+enum class Duty { Stationed, Sent };
+
+/// A troop's numbers at its saved level, with the talents, the stance and the heroes as they are now.
+struct TroopStats {
+    /// Nothing can hurt those on the wall.
+    float health = 0;
+    float damage = 0;
+    float attackSpeed = 1;
+    float critChance = 0;
+    float range = 0;
+};
+
+/// The template, and so the model, of a troop of that tier. Cavalry wears the chosen skin in every tier.
+std::string TroopTemplateId(const Saves& saves, Troop troop, int tier);
+/// The template of a melee troop that is sent out now.
+std::string SentTemplateId(const Saves& saves, Troop troop);
+
+TroopStats MeleeStats(const Saves& saves, Troop troop, const UnitTemplate& base, Duty duty);
+TroopStats WallStats(const Saves& saves, Troop troop);
+
+}  // namespace hm
