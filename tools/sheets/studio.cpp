@@ -71,7 +71,7 @@ struct Studio::Set {
         engine.LoadScene("studio");
         engine.Step(0);
         scene().Create("camera").Add<Camera>();
-        scene().Create("lawn").Add<ModelView>(MakeLawn()).castsShadow = false;
+        scene().Create("lawn").Add<ModelView>(MakeLawn(), true).castsShadow = false;
     }
 
     Scene& scene() { return *engine.scene(); }
@@ -122,7 +122,7 @@ Bitmap Studio::Portrait(const Shot& shot) {
     subject.localPosition.y = std::max(0.0f, -mesh.bounds.min.y * scale);
 
     const Quat rotation = Euler(shot.pitch, 0, 0);
-    const float margin = shot.clips.empty() ? 1.1f : 1.4f;
+    const float margin = shot.clips.empty() ? 1.1f : 1.6f;
     const float distance = FittingDistance(mesh, Euler(-shot.pitch, 0, 0) * subject.localRotation) * scale * margin;
     const Vec3 from = subject.TransformPoint(mesh.bounds.centre()) - rotation * kForward * distance;
     return set_->Photograph(subject, from, rotation, kPortraitFieldOfView);
