@@ -8,6 +8,9 @@ namespace hm {
 class Courage : public Concern {
 public:
     using Concern::Concern;
+
+    /// Leaves a pick-up on the ground below that point.
+    void DropLoot(Vec3 /*position*/) {}
 };
 
 }  // namespace hm

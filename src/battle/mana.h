@@ -8,6 +8,11 @@ namespace hm {
 class Mana : public Concern {
 public:
     using Concern::Concern;
+
+    /// The caller has made sure of the mana.
+    void HarcaMana(float /*amount*/) {}
+
+    float mana = 0;
 };
 
 }  // namespace hm

@@ -8,6 +8,9 @@ namespace hm {
 class MonsterHunt : public Concern {
 public:
     using Concern::Concern;
+
+    /// Lifts the curtain of every monster whose forerunner has been beaten.
+    void YukleMonsterPerdeleri() {}
 };
 
 }  // namespace hm

@@ -8,6 +8,9 @@ namespace hm {
 class Outcome : public Concern {
 public:
     using Concern::Concern;
+
+    void HasarVerKapiya(float /*hasar*/) {}
+    void KazanMonsterHunt() {}
 };
 
 }  // namespace hm

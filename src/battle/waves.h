@@ -8,6 +8,8 @@ namespace hm {
 class Waves : public Concern {
 public:
     using Concern::Concern;
+
+    void KontrolEtWaveKazanildiMi() {}
 };
 
 }  // namespace hm

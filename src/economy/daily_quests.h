@@ -8,6 +8,8 @@ namespace hm {
 class DailyQuests : public Concern {
 public:
     using Concern::Concern;
+
+    void KontrolEtGunlukDusmanOldurmeGorevi() {}
 };
 
 }  // namespace hm

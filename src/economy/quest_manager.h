@@ -9,6 +9,8 @@ class QuestManager : public Concern {
 public:
     using Concern::Concern;
 
+    void KontrolEtDusmanDusmanOldurmeQuest() {}
+
     void KontrolEtWorkerDropQuest() {}
 };
 

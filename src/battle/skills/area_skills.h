@@ -8,6 +8,10 @@ namespace hm {
 class AreaSkills : public Concern {
 public:
     using Concern::Concern;
+
+    /// Makes all ten skills ready, the support skills too.
+    void ResetCooldowns() {}
+    void HideAimOverlays() {}
 };
 
 }  // namespace hm

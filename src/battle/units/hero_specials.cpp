@@ -1,0 +1,82 @@
+#include "battle/units/hero_specials.h"
+
+#include "battle/units/combat.h"
+#include "battle/units/unit_factory.h"
+#include "platform/animation/animator.h"
+#include "platform/core/random.h"
+#include "platform/particles/particle_system.h"
+#include "platform/platform.h"
+#include "state/game_sounds.h"
+
+namespace hm {
+namespace {
+
+constexpr int kAuraTicks = 5;
+constexpr float kAuraRadius = 5;
+constexpr Vec3 kMinionPlace{-117.11f, 0.5f, 23.47f};
+constexpr float kMinionSeconds = 10;
+
+}  // namespace
+
+void SpecialAttack::Awake() {
+    hero_.Anim->OnEvent("SpecialAttackEvent", [this] { SpecialAttackEvent(); });
+}
+
+void SpecialAttack::Start() {
+    heroLevel = Saves(platform().preferences).Get(HeroLevelKey(hero_.heroIndex));
+}
+
+bool SpecialAttack::Roll() const {
+    return SpecialTriggers(platform().random.Percent(), heroLevel);
+}
+
+float SpecialAttack::Amount(Key<int> key) const {
+    return static_cast<float>(Saves(platform().preferences).Get(key));
+}
+
+void DarkKnightSpecialAttackManager::SpecialAttackEvent() {
+    if (!hero.Hedef || !Roll()) return;
+    AttachEffect(hero.Hedef->object(), "life_steal");
+    hero.Iyiles(Amount(keys::DarkKnightLifeStealMiktari));
+}
+
+void PaladinSpecialAttackManager::SpecialAttackEvent() {
+    if (specialAttackAktifMi || !hero.Hedef || !Roll()) return;
+    AttachEffect(object(), "paladin_aura", kUp);
+    StartRoutine(SpecialAttackHasarVerEnum());
+}
+
+Routine PaladinSpecialAttackManager::SpecialAttackHasarVerEnum() {
+    specialAttackAktifMi = true;
+    for (int tick = 0; tick < kAuraTicks; ++tick) {
+        DamageArea(gm, hero.position(), kAuraRadius, Amount(keys::PaladinSpecialAttackHasari));
+        co_await Wait(1);
+    }
+    specialAttackAktifMi = false;
+}
+
+void BerserkerSpecialAttackManager::SpecialAttackEvent() {
+    if (!hero.Hedef || !Roll()) return;
+    SpawnEffect(scene(), "berserker_blow", hero.position(), object().rotation());
+    hero.Hedef->HasarAl(Amount(keys::BerserkerSpecialAttackHasari), UnitType::Swordsman);
+    gm.sounds->Play("hero_berserker_blow");
+}
+
+void WarlockSpecialAttackManager::SpecialAttackEvent() {
+    if (minionCiktiMi || !Roll()) return;
+    FriendlySwordsmanManager& minion = CreateFriendly(gm, "minion", kMinionPlace);
+    const auto level = static_cast<float>(heroLevel);
+    minion.karakterHasari = 5 * level + 19;
+    minion.SetMaxHealth(25 * level + 200);
+    SpawnEffect(scene(), "minion_summon", kMinionPlace * Vec3{1, 0, 1});
+    StartRoutine(HazirlaMinionEnum(minion));
+}
+
+Routine WarlockSpecialAttackManager::HazirlaMinionEnum(Handle<FriendlySwordsmanManager> minion) {
+    minionCiktiMi = true;
+    co_await Wait(kMinionSeconds);
+    minionCiktiMi = false;
+    if (minion) minion->HasarAl(minion->AzamiCan, UnitType::Untyped);
+}
+
+}  // namespace hm
