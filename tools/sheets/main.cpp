@@ -28,7 +28,7 @@ struct Options {
     bool field = false;
     int cell = 240;
     int columns = 8;
-    float yaw = -30;
+    float yaw = 30;
     float pitch = 18;
 };
 

@@ -111,7 +111,7 @@ Studio::Studio(AssetFiles& assets, glm::ivec2 pictureSize) : set_(std::make_uniq
 Studio::~Studio() = default;
 
 Bitmap Studio::Portrait(const Shot& shot) {
-    Object& subject = set_->scene().Create("subject", {}, Euler(0, 180 + shot.yaw, 0));
+    Object& subject = set_->scene().Create("subject", {}, Euler(0, 180 - shot.yaw, 0));
     auto& view = subject.Add<ModelView>(shot.modelId);
     view.AddPoseSource(subject.Add<FrozenPose>(shot));
     const Mesh& mesh = view.model()->mesh;

@@ -16,7 +16,7 @@ struct AnimationClip;
 struct Shot {
     std::string modelId;
     std::string label;
-    /// Degrees by which the model is turned away from the viewer, and from which the viewer looks down.
+    /// As in PictureStyle.
     float yaw = 0;
     float pitch = 0;
     /// Played together, all at `phase`; none shows the model at rest.

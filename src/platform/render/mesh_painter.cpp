@@ -55,7 +55,8 @@ flat out vec4 vColor;
 void main() {
     vec3 position = vec4(aPosition, 1.0) * Bone();
     vec2 ground = ShadowOnGround(vec3(position.x, max(position.y, 0.0), position.z));
-    vColor = vec4(uGround.y * uLook[0].a);
+    // What has sunk into the ground throws no shadow.
+    vColor = vec4(uGround.y * uLook[0].a * smoothstep(-0.4, -0.15, position.y));
     gl_Position = uViewProjection * vec4(ground.x, uGround.x, ground.y, 1.0);
 })";
 
