@@ -8,6 +8,9 @@ namespace hm {
 class Potions : public Concern {
 public:
     using Concern::Concern;
+
+    void ArtirHPPot(int /*amount*/, bool /*uyariCiksinMi*/) {}
+    void ArtirMPPot(int /*amount*/, bool /*uyariCiksinMi*/) {}
 };
 
 }  // namespace hm

@@ -8,6 +8,8 @@ namespace hm {
 class DailyDeals : public Concern {
 public:
     using Concern::Concern;
+
+    void AdvanceCountdowns(float /*hours*/) {}
 };
 
 }  // namespace hm

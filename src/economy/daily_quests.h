@@ -10,6 +10,10 @@ public:
     using Concern::Concern;
 
     void KontrolEtGunlukDusmanOldurmeGorevi() {}
+
+    void AdvanceCountdowns(float /*hours*/) {}
+    void KontrolEtGunlukDayKazanmaGorevi() {}
+    void KontrolEtGunlukChestAcmaGorevi() {}
 };
 
 }  // namespace hm

@@ -8,6 +8,10 @@ namespace hm {
 class Goblin : public Concern {
 public:
     using Concern::Concern;
+
+    /// What one hire costs in gems, and how many days it lasts.
+    static constexpr int kPrice = 1500;
+    static constexpr int kDays = 5;
 };
 
 }  // namespace hm

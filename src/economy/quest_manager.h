@@ -12,6 +12,11 @@ public:
     void KontrolEtDusmanDusmanOldurmeQuest() {}
 
     void KontrolEtWorkerDropQuest() {}
+
+    void KontrolEtDayQuest() {}
+    void KontrolEtMonsterOldurmeQuest() {}
+    void KontrolEtEndlessWaveQuest() {}
+    void KapaQuestsPanel() {}
 };
 
 }  // namespace hm

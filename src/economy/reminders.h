@@ -10,6 +10,8 @@ public:
     using Concern::Concern;
 
     void CancelAllNotificationsAndClearStatusBar() {}
+
+    void HazirlaDailyDealsNotification() {}
 };
 
 }  // namespace hm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/place.h"
 #include "state/concern.h"
 
 namespace hm {
@@ -8,6 +9,10 @@ namespace hm {
 class RewardedVideos : public Concern {
 public:
     using Concern::Concern;
+
+    void BuildVictoryBonus(Object& /*parent*/, const ui::Place& /*place*/) {}
+    void OfferVictoryBonus() {}
+    void HideVictoryBonus() {}
 };
 
 }  // namespace hm

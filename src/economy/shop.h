@@ -8,6 +8,9 @@ namespace hm {
 class Shop : public Concern {
 public:
     using Concern::Concern;
+
+    void OpenShopPanel() {}
+    void CloseShopPanel() {}
 };
 
 }  // namespace hm

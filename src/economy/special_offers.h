@@ -10,6 +10,9 @@ public:
     using Concern::Concern;
 
     void AktiflestirSpecialOffer(int /*specialOfferIDsi*/) {}
+
+    void AdvanceCountdowns(float /*hours*/) {}
+    bool OpenWaitingOffer() { return false; }
 };
 
 }  // namespace hm
