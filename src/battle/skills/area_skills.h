@@ -1,17 +1,43 @@
 #pragma once
 
+#include <array>
+
 #include "state/concern.h"
 
 namespace hm {
 
-/// The skills that strike enemies.
+class AimOverlay;
+class SkillBar;
+
+/// The skills that strike the enemy: the fireball and the frostball, which find their own target, the rain of fire
+/// and the catapults, which are aimed with a tap, and the ballista volley.
 class AreaSkills : public Concern {
 public:
     using Concern::Concern;
 
-    /// Makes all ten skills ready, the support skills too.
-    void ResetCooldowns() {}
-    void HideAimOverlays() {}
+    /// It serves the support skills too.
+    SkillBar& bar() const { return *bar_; }
+    /// Makes all ten skills ready.
+    void ResetCooldowns();
+    void HideAimOverlays();
+
+private:
+    void Build() override;
+
+    void KullanFireball();
+    void KullanFrostball();
+    void AktiflestirRainFire();
+    void RainFireShoot();
+    void AktiflestirCatapultPlacement(std::size_t catapult);
+    void CatapultShoot(std::size_t catapult);
+    void OnClick_BallistaShoot();
+
+    Routine FireballEnum(Vec3 point);
+    Routine HasarVerRainFireEnum(Vec3 point);
+
+    SkillBar* bar_ = nullptr;
+    std::array<AimOverlay*, 2> catapultPlacement{};
+    AimOverlay* RainFirePlacement = nullptr;
 };
 
 }  // namespace hm

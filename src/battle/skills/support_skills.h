@@ -4,10 +4,25 @@
 
 namespace hm {
 
-/// The skills that help the player's own units.
+class FriendlySwordsmanManager;
+class SkillBar;
+
+/// The skills that work through the player's own units. Those that strengthen or heal are cast, and paid for, also
+/// when there is nobody to affect.
 class SupportSkills : public Concern {
 public:
     using Concern::Concern;
+
+private:
+    void Build() override;
+    SkillBar& bar() const;
+
+    void KullanArcherBuff();
+    void KullanMeleeHeroSkill();
+    void KullanHealSkill();
+    void KullanSwordsmanSpecialSkill();
+
+    Routine MeleeHeroSkillEnum(Handle<FriendlySwordsmanManager> hero);
 };
 
 }  // namespace hm

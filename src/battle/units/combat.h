@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "battle/units/unit.h"
 
@@ -13,9 +14,20 @@ class ParticleSystem;
 
 /// Nobody picks a target from this far away.
 inline constexpr float kFarthestTarget = 1000;
+/// How far every skill's blast reaches.
+inline constexpr float kBlastRadius = 10;
 /// From this many units of a side on, half of its hit sounds and of its launch sounds are left out.
 inline constexpr std::size_t kCrowdForHitSounds = 10;
 inline constexpr std::size_t kCrowdForLaunchSounds = 3;
+
+/// The hero of that index in a list of heroes; null when it is not there.
+template <class Kind>
+Kind* FindHero(const std::vector<Handle<Kind>>& heroes, int heroIndex) {
+    for (const Handle<Kind>& hero : heroes) {
+        if (hero && hero->heroIndex == heroIndex) return hero.get();
+    }
+    return nullptr;
+}
 
 /// The living enemy nearest to the point, the earliest in the list on a tie; null when there is none.
 EnemySwordsmanManager* NearestEnemy(const GameManager& gm, Vec3 point);

@@ -24,6 +24,7 @@ bool FriendTowerManager::Shoot() {
 
 Routine FriendTowerManager::ShootEnum(Handle<EnemySwordsmanManager> Hedef) {
     Animator* idling = turret.Get<Animator>();
+    idling->Seek(0);
     idling->SetEnabled(false);
     while (Hedef && TurnTowards(HeadingTo(Hedef->position()))) co_await NextFrame();
     if (Hedef) Fire(*Hedef);
