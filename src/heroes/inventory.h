@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 
+#include "heroes/inventory_panel.h"
 #include "heroes/item.h"
 #include "state/concern.h"
 
@@ -26,8 +28,34 @@ public:
     bool IsPageOpen(int page) const;
     /// Null for an empty slot.
     const Item* ItemAt(int slot) const;
+    /// Saves and draws a slot's new content.
+    void Put(int slot, int itemID);
+    /// Moves an item, exchanging it with whatever lies at `to`.
+    void Move(int from, int to);
+    /// Takes the new-item mark off a slot.
+    void KontrolEtKutuYeniDusmusMu(int slot);
+
+    /// Shows a page, or offers it for sale.
+    void OpenTab(int page);
 
 private:
+    void Build() override;
+    void BuildPageSale(int page);
+    void Yukle() override { YukleInventory(); }
+    void YukleInventory();
+    void DrawSlot(int slot);
+    void DrawMarks();
+
+    void OlusturKirmiziNoktaItem(int bosSlot);
+    void BuyPage(int page);
+    void OpenInventory();
+    void CloseInventory();
+    void InventorySlot_OnClick(int page, int slotIndex);
+
+    InventoryPanel panel_;
+    /// The first page has none.
+    std::array<kit::DialogWidget*, kPageCount> saleDialogs_{};
+    /// The slots that are marked as new. Not saved.
     std::bitset<kSlotCount> YeniDusenItemlerListesi;
 };
 
