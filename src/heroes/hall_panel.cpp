@@ -18,7 +18,7 @@ void BuildPicker(HallPanel& panel) {
         // The two kinds stand a little apart.
         const float x = 56 * (static_cast<float>(hero) - 5.5f) + (IsMeleeHero(hero) ? -7.f : 7.f);
         auto& tile = kit::Tile(strip, fmt::format("btnHero_{}", hero), At(x, 0, 52, 52),
-                               kit::PictureOf(HeroModel(hero), {.bust = true}), {"OpenHeroPanel", hero});
+                               kit::PictureOf(HeroId(hero), {.bust = true}), {"OpenHeroPanel", hero});
         panel.picker[hero] = {&tile, &kit::Icon(tile, "lock", At(kit::kBottomRight, -10, 10, 20, 20), "lock"),
                               &kit::Number(tile, "level", Across(kit::kBottom, 11, 18, 5))};
         panel.picker[hero].level->Sized(14).Aligned(kit::Align::Right);

@@ -48,7 +48,7 @@ void HeroPurchases::BuildConfirmationFor(int hero, HeroPurchase purchase) {
     const std::string cancel = fmt::format("Vazgec{}_{}", Stem(hero, purchase), number);
     const Confirmation question{
         .title = kit::Loc(HeroNameKey(hero)),
-        .picture = kit::PictureOf(HeroModel(hero)),
+        .picture = kit::PictureOf(HeroId(hero)),
         .message = [=, this] { return QuestionAbout(hero, purchase); },
         .yes = {[=, this] { return std::to_string(CostOf(hero, purchase)); }, buy},
         .no = cancel,

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/content/data_node.h"
-
 namespace hm {
 
-HeroStats HeroStatsOf(const HeroStats& base, int level, const WornItems& worn) {
+HeroStats HeroStatsOf(const UnitTemplate& base, int level, const WornItems& worn) {
     const auto levelsGained = static_cast<float>(std::max(level, 1) - 1);
-    HeroStats stats = base;
-    stats.health += kHealthPerLevel * levelsGained;
-    stats.damage += kDamagePerLevel * levelsGained;
+    HeroStats stats{.health = base.health + kHealthPerLevel * levelsGained,
+                    .damage = base.damage + kDamagePerLevel * levelsGained,
+                    .critChance = base.critChance,
+                    .critDamage = base.critDamage};
     for (const Item* item : worn) {
         if (!item) continue;
         stats.health += static_cast<float>(item->HealthPoint);
@@ -19,17 +18,8 @@ HeroStats HeroStatsOf(const HeroStats& base, int level, const WornItems& worn) {
         stats.critChance += item->CriticalChance;
         stats.critDamage += 0.01f * static_cast<float>(item->CriticalDamage);
     }
-    if (base.health == 0) stats.health = 0;
+    if (!IsMeleeHero(base.heroIndex)) stats.health = 0;
     return stats;
-}
-
-HeroBaseStats::HeroBaseStats(AssetFiles& assets) {
-    const DataNode file = DataNode::Load(assets, "stats/heroes.json");
-    for (int hero = 0; hero < kHeroCount; ++hero) {
-        const DataNode node = file[HeroModel(hero)];
-        stats_[hero] = {IsMeleeHero(hero) ? node["health"].Float() : 0, node["damage"].Float(),
-                        node["attackSpeed"].Float(), node["critChance"].Float(), node["critDamage"].Float()};
-    }
 }
 
 }  // namespace hm

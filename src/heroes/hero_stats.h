@@ -29,22 +29,11 @@ struct HeroStats {
 using WornItems = std::array<const Item*, kEquipmentSlotCount>;
 
 /// A hero's stats are only ever worked out afresh, here, so that they cannot drift. A locked hero counts as level 1.
-HeroStats HeroStatsOf(const HeroStats& base, int level, const WornItems& worn);
+HeroStats HeroStatsOf(const UnitTemplate& base, int level, const WornItems& worn);
 
 /// In gems, from that level to the next.
 constexpr std::int64_t HeroUpgradeCost(int level) {
     return 5 * std::int64_t{level} + 45;
 }
-
-/// The heroes' stats at level 1, from assets/stats/heroes.json. Reached as `assets.Get<HeroBaseStats>()`.
-class HeroBaseStats {
-public:
-    explicit HeroBaseStats(AssetFiles& assets);
-
-    const HeroStats& operator[](int hero) const { return stats_[hero]; }
-
-private:
-    std::array<HeroStats, kHeroCount> stats_;
-};
 
 }  // namespace hm

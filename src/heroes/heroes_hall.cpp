@@ -69,10 +69,10 @@ void HeroesHall::FillSpecialCard(const SpecialCard& card, int hero) {
 
 std::string HeroesHall::SpecialStrength(int hero) const {
     const int level = std::max(gm.heroes->LevelOf(hero), 1);
-    if (kHeroes[hero].special == HeroSpecial::Attack) {
+    if (kHeroes[hero].special == SpecialKind::Attack) {
         return fmt::format("{} {}%", Localized("HeroSpecialChance"), std::min<std::int64_t>(2ll * level + 17, 100));
     }
-    if (kHeroes[hero].special == HeroSpecial::TroopBonus) {
+    if (kHeroes[hero].special == SpecialKind::TroopBonus) {
         return fmt::format("{} +{}%", Localized("HeroDamage"), level + 4ll);
     }
     return Localized("HeroSpecialSkill");
@@ -154,7 +154,7 @@ void HeroesHall::PlaceShowcase() {
     const Place& pedestal = platform().assets.Get<WorldLayout>().At("hero_showcase");
     showcase_ = scene().Create("gosterilenHero", pedestal.position, pedestal.rotation());
     const bool owned = gm.heroes->Owns(shownIndex_);
-    showcase_->Add<ModelView>(HeroModel(shownIndex_)).darkness = owned ? 0 : 1;
+    showcase_->Add<ModelView>(HeroId(shownIndex_)).darkness = owned ? 0 : 1;
     auto& animator = showcase_->Add<Animator>();
     if (owned) animator.SetTrigger("Showcase");
     gm.cameraMovement->camera().Get<SwipeInput>()->gosterilenHero = showcase_;
