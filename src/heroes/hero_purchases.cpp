@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "economy/special_offers.h"
+#include "heroes/hero_stats.h"
 #include "heroes/heroes.h"
 #include "heroes/heroes_hall.h"
 #include "heroes/item_widgets.h"

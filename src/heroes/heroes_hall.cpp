@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/units/hero_specials.h"
 #include "heroes/equipment.h"
 #include "heroes/hero_purchases.h"
 #include "heroes/heroes.h"
@@ -70,7 +71,7 @@ void HeroesHall::FillSpecialCard(const SpecialCard& card, int hero) {
 std::string HeroesHall::SpecialStrength(int hero) const {
     const int level = std::max(gm.heroes->LevelOf(hero), 1);
     if (kHeroes[hero].special == SpecialKind::Attack) {
-        return fmt::format("{} {}%", Localized("HeroSpecialChance"), std::min<std::int64_t>(2ll * level + 17, 100));
+        return fmt::format("{} {}%", Localized("HeroSpecialChance"), SpecialChance(level));
     }
     if (kHeroes[hero].special == SpecialKind::TroopBonus) {
         return fmt::format("{} +{}%", Localized("HeroDamage"), level + 4ll);

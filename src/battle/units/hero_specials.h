@@ -4,9 +4,14 @@
 
 namespace hm {
 
+/// The chance, in percent, that an attack of a hero of that level sets off its special.
+constexpr int SpecialChance(int heroLevel) {
+    return heroLevel < 42 ? 2 * heroLevel + 17 : 100;
+}
+
 /// Whether a roll of 1 to 100 sets off the special attack of a hero of that level.
 constexpr bool SpecialTriggers(int roll, int heroLevel) {
-    return roll / 2 - 9 < heroLevel;
+    return roll <= SpecialChance(heroLevel);
 }
 
 /// A hero's special attack, rolled for once in each of its attacks. It keeps the level that the hero had when it was
