@@ -28,16 +28,18 @@ ChestScreen BuildChestScreen(Scene& scene) {
 
     auto& winnings = kit::Group(canvas, "winnings");
     screen.winnings = &winnings;
-    screen.imgChesttenDusenItemIkon = &kit::ItemSlot(winnings, "imgChesttenDusenItemIkon", At(0, 108, 108, 108));
+    screen.imgChesttenDusenItemIkon = &kit::ItemSlot(winnings, "imgChesttenDusenItemIkon", At(0, 113, 104, 104));
     screen.classIcon = &kit::Icon(*screen.imgChesttenDusenItemIkon, "classIcon", At(kit::kBottomLeft, 10, 12, 36, 36));
-    screen.txtChesttenDusenItemAdi = &kit::Title(winnings, "txtChesttenDusenItemAdi", At(0, 34, 330, 32)).Sized(22);
+    auto& nameplate = kit::Plaque(winnings, "nameplate", At(0, 38, 290, 36));
+    screen.txtChesttenDusenItemAdi =
+        &kit::Title(nameplate, "txtChesttenDusenItemAdi", kit::Fill(10, 3, 10, 3)).Sized(20);
     screen.txtChesttenDusenAltin = &BuildGain(winnings, "txtChesttenDusenAltin", -250, "gold_pile_2");
     screen.txtChesttenDusenGem = &BuildGain(winnings, "txtChesttenDusenGem", 250, "gem_pack_2");
 
-    screen.btnUnlockChest = &kit::Button(canvas, "btnUnlockChest", At(0, -190, 200, 50), {}, "UnlockChest");
+    screen.btnUnlockChest = &kit::Button(canvas, "btnUnlockChest", At(0, -193, 200, 48), {}, "UnlockChest");
     screen.btnUnlockChest->label->Sized(21);
-    screen.btnClose =
-        &kit::CloseButton(canvas, "btnKapaChestAcmaEkrani", At(kit::kTopRight, -32, -30, 44, 44), "KapaChestAcmaEkrani");
+    screen.btnClose = &kit::CloseButton(canvas, "btnKapaChestAcmaEkrani", At(kit::kTopRight, -32, -30, 44, 44),
+                                        "KapaChestAcmaEkrani");
     return screen;
 }
 

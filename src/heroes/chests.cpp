@@ -16,8 +16,11 @@
 namespace hm {
 
 void Chests::Build() {
-    const Confirmation question{kit::Loc("TreasureChest"), {}, kit::Loc("OpenChestQuestion"),
-                                {kit::Loc("OpenChest"), "AcChestAcmaEkrani"}, "VazgecChestUnlock"};
+    const Confirmation question{kit::Loc("TreasureChest"),
+                                {},
+                                kit::Loc("OpenChestQuestion"),
+                                {kit::Loc("OpenChest"), "AcChestAcmaEkrani"},
+                                "VazgecChestUnlock"};
     const ConfirmationWidgets widgets = BuildConfirmation(gm.hud->interfaceV(), "pnlChestUnlockEminMisin", question);
     pnlChestUnlockEminMisin = widgets.dialog;
     askedPicture_ = widgets.picture;
@@ -86,8 +89,9 @@ void Chests::UnlockChest() {
 }
 
 ChestContents Chests::PayOut() {
-    const ChestContents contents = RollChest(acilmakUzereOlanChest->rarity, platform().assets.Get<ItemCatalogue>(),
-                                             saves.Get(keys::oyunZorlugu), saves.Get(keys::itemDropRateLevel), random());
+    const ChestContents contents =
+        RollChest(acilmakUzereOlanChest->rarity, platform().assets.Get<ItemCatalogue>(), saves.Get(keys::oyunZorlugu),
+                  saves.Get(keys::itemDropRateLevel), random());
     // Freeing the chest's own slot first leaves room for the item even in a full inventory.
     gm.inventory->Put(acilmakUzereOlanChestSlotIndeksi, kNoItem);
     gm.inventory->Put(gm.inventory->GetirIlkBosSlot(), contents.itemID);

@@ -23,8 +23,8 @@ void BuildPicker(HallPanel& panel) {
                               &kit::Number(tile, "level", Across(kit::kBottom, 11, 18, 5))};
         panel.picker[hero].level->Sized(14).Aligned(kit::Align::Right);
     }
-    auto& inventory = kit::IconButton(*panel.pnlHeroesHall, "btnOpenInventory", At(kit::kBottom, 354, 38, 74, 54), "inventory",
-                                      "OpenInventory", Loc("Inventory"), kit::Tone::Blue);
+    auto& inventory = kit::IconButton(*panel.pnlHeroesHall, "btnOpenInventory", At(kit::kBottom, 354, 38, 74, 52),
+                                      "inventory", "OpenInventory", Loc("Inventory"), kit::Tone::Blue);
     panel.txtKirmiziNoktaInventory_3 = &kit::RedDot(inventory, "txtKirmiziNoktaInventory_3");
 }
 
@@ -71,7 +71,8 @@ SpecialCard BuildSpecialCard(Object& board, const std::string& name) {
 
 void BuildStage(HallPanel& panel) {
     Object& stage = *panel.middle;
-    panel.txtHeroName = kit::Named(&kit::Ribbon(stage, "heroRibbon", At(kit::kTop, 0, -24, 228, 46), {}), "txtHeroName");
+    panel.txtHeroName =
+        kit::Named(&kit::Ribbon(stage, "heroRibbon", At(kit::kTop, 0, -24, 228, 46), {}), "txtHeroName");
     kit::RoundButton(stage, "btnOpenPreviousHeroPanel", At(kit::kTop, -135, -22, 40, 40), "back",
                      "OpenPreviousHeroPanel");
     kit::RoundButton(stage, "btnOpenNextHeroPanel", At(kit::kTop, 135, -22, 40, 40), "forward", "OpenNextHeroPanel");
@@ -99,8 +100,8 @@ HallPanel BuildHallPanel(Object& canvas) {
     BuildPicker(panel);
     kit::CloseButton(hall, "btnCloseHeroesHall", At(kit::kTopRight, -74, -24, 40, 40), "KapaHerhangiBirPanel");
 
-    panel.pnlHeroSpecial = &kit::Window(hall, "pnlHeroSpecial", At(0, -10, 340, 320), Loc("HeroSpecial"),
-                                        "KapaHeroSpecialPanel");
+    panel.pnlHeroSpecial =
+        &kit::Window(hall, "pnlHeroSpecial", At(0, -10, 340, 320), Loc("HeroSpecial"), "KapaHeroSpecialPanel");
     panel.specialInPanel = BuildSpecialCard(*panel.pnlHeroSpecial, "txtHeroSpecial");
     return panel;
 }

@@ -69,8 +69,11 @@ void HeroPurchases::BuildConfirmationFor(int hero, HeroPurchase purchase) {
 
 void HeroPurchases::BuildShopPrompt(HeroPurchase purchase) {
     const std::string go = fmt::format("ShopaGitHero{}", Verb(purchase));
-    const Confirmation question{kit::Loc("NoticeNotEnoughGems"), "gem_pack_3", kit::Loc("HeroNeedsGems"),
-                                {kit::Loc("Shop"), go}, "Vazgec" + go};
+    const Confirmation question{kit::Loc("NoticeNotEnoughGems"),
+                                "gem_pack_3",
+                                kit::Loc("HeroNeedsGems"),
+                                {kit::Loc("Shop"), go},
+                                "Vazgec" + go};
     kit::DialogWidget* dialog = BuildConfirmation(gm.hud->interfaceV(), "pnl" + go, question).dialog;
     DialogsOf(purchase).goToShop = dialog;
     actions().Register(go, [=, this](int /*hero*/) {
@@ -92,8 +95,10 @@ std::int64_t HeroPurchases::CostOf(int hero, HeroPurchase purchase) const {
 }
 
 std::string HeroPurchases::QuestionAbout(int hero, HeroPurchase purchase) const {
-    if (purchase == Unlock) return Localized(IsMeleeHero(hero) ? "UnlockMeleeHeroQuestion" : "UnlockRangedHeroQuestion");
-    std::string text = fmt::format("{}\n+{} {}", Localized("UpgradeHeroQuestion"), kDamagePerLevel, Localized("damageKucuk"));
+    if (purchase == Unlock)
+        return Localized(IsMeleeHero(hero) ? "UnlockMeleeHeroQuestion" : "UnlockRangedHeroQuestion");
+    std::string text =
+        fmt::format("{}\n+{} {}", Localized("UpgradeHeroQuestion"), kDamagePerLevel, Localized("damageKucuk"));
     if (IsMeleeHero(hero)) text += fmt::format("\n+{} {}", kHealthPerLevel, Localized("hpKucuk"));
     return text;
 }

@@ -23,9 +23,9 @@ namespace hm {
 namespace {
 
 std::string StatText(const HeroStats& stats, int stat) {
-    const std::string texts[kStatCount] = {GeneralForm(stats.health), GeneralForm(stats.damage),
-                                           fmt::format("{:.2f}", stats.attackSpeed), GeneralForm(stats.critChance) + "%",
-                                           fmt::format("{:.2f}", stats.critDamage)};
+    const std::string texts[kStatCount] = {
+        GeneralForm(stats.health), GeneralForm(stats.damage), fmt::format("{:.2f}", stats.attackSpeed),
+        GeneralForm(stats.critChance) + "%", fmt::format("{:.2f}", stats.critDamage)};
     return texts[stat];
 }
 
@@ -44,7 +44,8 @@ void HeroesHall::Build() {
     };
     actions().Register("OpenHeroPanel", turnTo);
     actions().Register("OpenNextHeroPanel", [this, turnTo] { turnTo((shownIndex_ + 1) % kHeroCount); });
-    actions().Register("OpenPreviousHeroPanel", [this, turnTo] { turnTo((shownIndex_ + kHeroCount - 1) % kHeroCount); });
+    actions().Register("OpenPreviousHeroPanel",
+                       [this, turnTo] { turnTo((shownIndex_ + kHeroCount - 1) % kHeroCount); });
     actions().Register("AcHeroSpecialPanel", this, &HeroesHall::AcHeroSpecialPanel);
     actions().Register("KapaHeroSpecialPanel", [this] {
         gm.sounds->OynatButonSesi();

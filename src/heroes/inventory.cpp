@@ -56,8 +56,12 @@ void Inventory::BuildPageSale(int page) {
     const PageSale sale = SaleOf(page);
     const std::string buy = fmt::format("SatinAl{}Inventory", sale.ordinal);
     const std::string cancel = fmt::format("Vazgec{}InventorySatinAlim", sale.ordinal);
-    const Confirmation question{kit::Loc("Inventory"), "inventory", kit::Loc("BuyInventoryPageQuestion"),
-                                {std::to_string(sale.price), buy}, cancel, sale.forGems ? "gem" : "gold"};
+    const Confirmation question{kit::Loc("Inventory"),
+                                "inventory",
+                                kit::Loc("BuyInventoryPageQuestion"),
+                                {std::to_string(sale.price), buy},
+                                cancel,
+                                sale.forGems ? "gem" : "gold"};
     const std::string name = fmt::format("pnl{}InventorySatinAlEminMisin", sale.ordinal);
     saleDialogs_[page] = BuildConfirmation(gm.hud->interfaceV(), name, question).dialog;
     actions().Register(buy, [this, page] { BuyPage(page); });
@@ -84,8 +88,9 @@ void Inventory::DrawMarks() {
         panel_.slots[slot].newMark->SetActive(YeniDusenItemlerListesi[slot]);
         if (YeniDusenItemlerListesi[slot]) panel_.pages[slot / kPageSize].newMark->SetActive(true);
     }
-    for (ui::Image* dot : {gm.hud->Command(HudCommand::Inventory).redDot, gm.hud->Command(HudCommand::HeroesHall).redDot,
-                           gm.heroesHall->panel().txtKirmiziNoktaInventory_3}) {
+    for (ui::Image* dot :
+         {gm.hud->Command(HudCommand::Inventory).redDot, gm.hud->Command(HudCommand::HeroesHall).redDot,
+          gm.heroesHall->panel().txtKirmiziNoktaInventory_3}) {
         dot->SetActive(YeniDusenItemlerListesi.any());
     }
 }

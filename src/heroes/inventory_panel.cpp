@@ -28,7 +28,8 @@ InventoryPanel BuildInventoryPanel(Object& parent) {
 
         for (int index = 0; index < Inventory::kPageSize; ++index) {
             const std::string name = fmt::format("Inventory_{}_{}", page, index);
-            auto& slot = kit::ItemSlot(slots, name, cells[index], {fmt::format("InventorySlot_OnClick_{}", page), index});
+            auto& slot =
+                kit::ItemSlot(slots, name, cells[index], {fmt::format("InventorySlot_OnClick_{}", page), index});
             panel.slots.push_back({&slot, &kit::Icon(slot, "classIcon", At(kit::kBottomLeft, 9, 9, 17, 17)),
                                    &kit::RedDot(slot, name + "_new")});
         }

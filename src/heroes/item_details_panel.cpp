@@ -30,7 +30,8 @@ ItemDetailsPanel BuildItemDetailsPanel(Object& parent) {
     const auto upper = At(kit::kBottom, 0, 80, 194, 40);
     panel.btnEquipItem =
         &kit::IconTextButton(window, "btnEquipItem", upper, "equip", Loc("Equip"), "EquipItem", kit::Tone::Green);
-    panel.btnUnequipItem = &kit::IconTextButton(window, "btnUnequipItem", upper, "unequip", Loc("Unequip"), "UnequipItem");
+    panel.btnUnequipItem =
+        &kit::IconTextButton(window, "btnUnequipItem", upper, "unequip", Loc("Unequip"), "UnequipItem");
     auto& disenchant = kit::Button(window, "btnDisenchant", At(kit::kBottom, 0, 38, 194, 38), Loc("Disenchant"),
                                    "DisenchantItem", kit::Tone::Purple);
     disenchant.label->Sized(14).SetPlace(kit::Fill(8, 3, 78, 6));

@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kDropSeconds = 0.45f;
 /// Once open, the chest makes room for what it held.
-constexpr float kOpenedY = -98;
-constexpr float kOpenedScale = 0.72f;
+constexpr float kOpenedY = -96;
+constexpr float kOpenedScale = 0.62f;
 
 /// From 0 to 1 between the two times, slowing as it arrives.
 float Ease(float now, float from, float to) {
@@ -39,7 +39,7 @@ private:
         // The same stream each time it is drawn gives every piece its own flight.
         Random random;
         for (int piece = 0; piece < pieces; ++piece) {
-            const float flown = age_ - random.Range(0.f, 0.5f);
+            const float flown = age_ - random.Range(0.15f, 0.65f);
             const Vec2 launch{random.Range(-290.f, 290.f), random.Range(300.f, 600.f)};
             const Vec2 side(22 + 6 * static_cast<float>(piece % 3));
             const float opacity = std::min(2 - flown, 0.4f) / 0.4f;
@@ -92,7 +92,7 @@ Routine LootBoxController::PlayFx() {
     opened_ = true;
     animator_->SetTrigger("Open");
     co_await Wait(0.2);
-    ui::Add<TreasureBurst>(object(), "efekt", kit::At(0, -50, 1, 1)).pieces = 16 * static_cast<int>(chest_.rarity) + 8;
+    ui::Add<TreasureBurst>(object(), "efekt", kit::At(0, -70, 1, 1)).pieces = 16 * static_cast<int>(chest_.rarity) + 8;
 }
 
 }  // namespace hm

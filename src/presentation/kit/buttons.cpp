@@ -145,7 +145,8 @@ void SlotWidget::Draw(ui::Painter& painter) const {
     const ui::Rect whole = painter.rect();
     Image::Draw(painter);
     if (rarity_ == 0) painter.DrawSprite(emptySprite, whole.Inset(whole.size() * 0.17f));
-    if (rarity_ == std::ssize(kRarityColors)) painter.DrawSprite("kit/glow", whole.Inset(Vec2(-2)), Rgb(0xFFEFA8));
+    if (rarity_ == std::ssize(kRarityColors))
+        painter.DrawSprite("kit/glow", whole.Inset(Vec2(-2)), Rgb(0xFFEFA8, 0.45f));
 }
 
 SlotWidget& ItemSlot(Object& parent, std::string name, const Place& place, Action action) {

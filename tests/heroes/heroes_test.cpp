@@ -1,0 +1,78 @@
+#include <climits>
+
+#include "battle/units/friendly_swordsman_manager.h"
+#include "hall_fixture.h"
+#include "heroes/heroes_hall.h"
+#include "presentation/camera/camera_movement.h"
+#include "presentation/world.h"
+
+namespace hm {
+namespace {
+
+class HeroesTest : public HallFixture {
+protected:
+    FriendlySwordsmanManager& DarkKnight() {
+        return dynamic_cast<FriendlySwordsmanManager&>(*gm().heroes->BulAitOlduguHeroyu(0));
+    }
+};
+
+TEST_F(HeroesTest, NothingIsSoldOutOfTurnOrBeyondThePurse) {
+    game.saves().Set(keys::toplamGem, 249);
+    game.saves().Set(keys::MeleeHeroLevel[0], 9);
+    game.saves().Set(keys::MeleeHeroLevel[1], INT_MAX);
+    game.Start();
+    game.Do("UnlockMeleeHero_1");
+    game.Do("UpgradeMeleeHero_3");
+    EXPECT_FALSE(game.IsShown("pnlShopaGitHeroUpgrade"));
+    game.Do("UpgradeMeleeHero_2");
+    EXPECT_TRUE(game.IsShown("pnlShopaGitHeroUpgrade"));
+    game.Do("UnlockRangedHero_6");
+    EXPECT_TRUE(game.IsShown("pnlShopaGitHeroUnlock"));
+
+    EXPECT_EQ(Gems(), 249);
+    EXPECT_EQ(gm().heroes->LevelOf(0), 9);
+    EXPECT_FALSE(gm().heroes->Owns(2) || gm().heroes->Owns(11));
+}
+
+TEST_F(HeroesTest, AnUnlockedHeroWearsWhatWasStoredAndAnUpgradeHealsIt) {
+    const Item& armour = *items().Find(IdOf(ItemClass::Warrior, ItemType::Chest));
+    game.saves().Set(keys::HeroItem[1], armour.ItemID);
+    game.saves().Set(keys::toplamGem, 200);
+    game.Start();
+    game.Do("UnlockMeleeHero_1");
+    const float health = DarkKnight().base().health + static_cast<float>(armour.HealthPoint);
+    EXPECT_EQ(DarkKnight().Can, health);
+
+    DarkKnight().Can = 30;
+    game.Do("UpgradeMeleeHero_1");
+    EXPECT_EQ(DarkKnight().Can, health + 80);
+    EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(HeroesTest, RangedHeroesFollowTheWall) {
+    game.saves().Set(keys::RangedHeroLevel[3], 1);
+    game.saves().Set(keys::wallSeviyeIndeksi, 14);
+    game.saves().Set(keys::toplamAltin, 5000);
+    game.Start();
+    const auto& world = SharedAssets().Get<WorldLayout>();
+    EXPECT_EQ(gm().heroes->BulAitOlduguHeroyu(9)->position(), world.OnWall("wall_heroes", 3, 0).position);
+    game.Do("UpgradeWall");
+    EXPECT_EQ(gm().heroes->BulAitOlduguHeroyu(9)->position(), world.OnWall("wall_heroes", 3, 1).position);
+}
+
+TEST_F(HeroesTest, TheShowcaseTurnsWithADragAndLeavesWithTheHall) {
+    game.Start();
+    EnterHall();
+    game.Tap("OpenPreviousHeroPanel");
+    EXPECT_EQ(game.Text("txtHeroName"), "Warlock");
+    const Quat facing = gm().heroesHall->gosterilenHero()->rotation();
+    game.DragBetween({560, 480}, {720, 480});
+    EXPECT_GT(Angle(gm().heroesHall->gosterilenHero()->rotation(), facing), 20);
+
+    gm().cameraMovement->SwitchToTalents();
+    game.Do("OpenNextHeroPanel");
+    EXPECT_EQ(game.TryFind("gosterilenHero"), nullptr);
+}
+
+}  // namespace
+}  // namespace hm
