@@ -41,9 +41,10 @@ protected:
         return saved && saved->Find(Preferences::Store::Plain, key);
     }
 
+    /// All that it prints until it ends. One empty line is not yet the end: a sanitizer's report begins with one.
     static std::string Output(ChildProcess& process) {
         std::string output;
-        for (std::string line; !(line = process.ReadLine()).empty();) output += line + '\n';
+        while (!output.ends_with("\n\n\n")) output += process.ReadLine() + '\n';
         return output;
     }
 
@@ -78,8 +79,7 @@ TEST_F(DesktopGameTest, ARealClickReachesTheSaveFile) {
     ASSERT_TRUE(IsSaved(kSavedKey)) << (player.Signal(SIGKILL), Output(player));
 
     ChildProcess second(OnDesktop({program}));
-    EXPECT_NE(Output(second).find("already running"), std::string::npos);
-    second.Signal(SIGTERM);
+    ASSERT_NE(Output(second).find("already running"), std::string::npos);
     EXPECT_EQ(second.Wait(), 1);
 
     player.Signal(SIGTERM);
