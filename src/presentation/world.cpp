@@ -9,19 +9,20 @@
 #include "platform/navigation/navigation.h"
 #include "platform/platform.h"
 #include "platform/scene/scene.h"
+#include "presentation/scenery.h"
 
 namespace hm {
 namespace {
 
 constexpr std::string_view kLayoutFile = "world/layout.json";
 
-GroundRect ReadRect(const DataNode& node) {
+}  // namespace
+
+GroundRect ReadGroundRect(const DataNode& node) {
     const std::vector<DataNode> edges = node.Items();
     if (edges.size() != 4) node.Fail("must be [lowest x, lowest z, highest x, highest z]");
     return {{edges[0].Float(), edges[1].Float()}, {edges[2].Float(), edges[3].Float()}};
 }
-
-}  // namespace
 
 Place Place::Read(const DataNode& node) {
     return {node["at"].Vector(), node.Float("yaw", 0), node.Float("scale", 1), node.Text("model", ""),
@@ -35,8 +36,8 @@ WorldLayout::WorldLayout(AssetFiles& assets) {
     }
     for (const DataNode& height : layout["wallHeights"].Items()) wallHeights_.push_back(height.Float());
     if (wallHeights_.size() != kWallModelCount) layout["wallHeights"].Fail("needs one height for each wall model");
-    field_.walkable = ReadRect(layout["walkable"]);
-    for (const DataNode& obstacle : layout["obstacles"].Items()) field_.obstacles.push_back(ReadRect(obstacle));
+    field_.walkable = ReadGroundRect(layout["walkable"]);
+    for (const DataNode& obstacle : layout["obstacles"].Items()) field_.obstacles.push_back(ReadGroundRect(obstacle));
 }
 
 const std::vector<Place>& WorldLayout::All(std::string_view name) const {
@@ -76,6 +77,7 @@ Object& AddStaticModel(Object& parent, const std::string& modelId, const Place& 
 
 void BuildWorld(Scene& scene) {
     scene.System<Navigation>().SetField(scene.platform().assets.Get<WorldLayout>().field());
+    scene.platform().assets.Get<Scenery>().Build(scene.Create("Scenery"));
 }
 
 }  // namespace hm

@@ -29,6 +29,9 @@ struct Place {
     static Place Read(const DataNode& node);
 };
 
+/// From [lowest x, lowest z, highest x, highest z].
+GroundRect ReadGroundRect(const DataNode& node);
+
 /// Where everything in the kingdom is, from assets/world/layout.json. docs/world.md lists the names and the models
 /// that go with them. Reached as `assets.Get<WorldLayout>()`.
 class WorldLayout {

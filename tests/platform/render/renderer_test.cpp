@@ -21,7 +21,7 @@ protected:
     ModelView& AddBlock(Vec3 position, Vec3 scale, bool isStatic) {
         Object& block = scene().Create("block", position);
         block.localScale = scale;
-        return block.Add<ModelView>("crate", isStatic);
+        return block.Add<ModelView>("prop_crate", isStatic);
     }
 
     /// Draws a frame and gives its brightness where that point is seen.
