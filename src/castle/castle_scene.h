@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "state/concern.h"
 
@@ -9,14 +8,16 @@ namespace hm {
 
 class Animator;
 class FriendTowerManager;
-struct Milestone;
+struct BuildingPlan;
+struct CastlePlan;
 
-/// The buildings that the wall level decides: the wall, the towers, the catapults, the tavern and the bank.
+/// The buildings that the wall level decides: the wall, the towers, the catapults, the tavern and the bank. Loading
+/// and upgrading both bring the scene into line with the index's `CastlePlan`, and touch only what differs from it.
 class CastleScene : public Concern {
 public:
     using Concern::Concern;
 
-    /// Celebrates the milestone that the wall has just reached, if there is one.
+    /// Builds and announces the milestone that the wall has just reached, if there is one.
     void SetWall();
 
     /// Each is empty until its milestone. A catapult carries an Animator.
@@ -24,6 +25,21 @@ public:
     std::array<Handle<Object>, 2> Catapults;
     /// Both leaves of the present wall's gate.
     Animator* gateLeaves = nullptr;
+
+private:
+    void Build() override;
+    void Yukle() override { LoadWall(); }
+    void LoadWall();
+    void ShowWall(const BuildingPlan& plan);
+    void ShowSiegeEngines(const CastlePlan& plan);
+    /// Puts a model on a site in place of what stood there. Returns null if it stands there already.
+    Object* Erect(Handle<Object>& site, const std::string& model, std::string_view place, int slot = 0);
+
+    Object* castle_ = nullptr;
+    Handle<Object> currentWall;
+    std::array<Handle<Object>, 4> towerSites_;
+    Handle<Object> CurrentTavern;
+    Handle<Object> CurrentBank;
 };
 
 }  // namespace hm

@@ -2,7 +2,6 @@
 
 #include "castle/siege_rules.h"
 #include "presentation/floating_texts.h"
-#include "state/game_sounds.h"
 #include "state/wallet.h"
 
 namespace hm {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "state/concern.h"
 #include "troops/troop.h"
@@ -9,6 +10,7 @@ namespace hm {
 
 class ArcherManager;
 class MageManager;
+class WallShooter;
 
 /// The archers and wizards on the wall.
 class WallUnits : public Concern {
@@ -19,13 +21,28 @@ public:
     std::array<Handle<ArcherManager>, 7> archers;
     std::array<Handle<MageManager>, 6> wizards;
 
+    /// Adds and improves units until the wall matches the troop's level, and gives them all their stats.
+    void Grow(Troop troop);
+    /// Stands everyone on the present wall's walkway.
+    void SetPositions();
+
     /// Each gives every unit of its kind the value that the saved levels, talents and heroes make due now.
-    void SetArchersAttackSpeed() {}
-    void SetWizardsAttackSpeed() {}
-    void SetArchersRange() {}
-    void SetWizardsRange() {}
-    void SetArchersDamage() {}
-    void SetWizardsDamage() {}
+    void SetArchersAttackSpeed() { SetAttackSpeed(Troop::Archer); }
+    void SetWizardsAttackSpeed() { SetAttackSpeed(Troop::Wizard); }
+    void SetArchersRange() { SetRange(Troop::Archer); }
+    void SetWizardsRange() { SetRange(Troop::Wizard); }
+    void SetArchersDamage() { SetDamage(Troop::Archer); }
+    void SetWizardsDamage() { SetDamage(Troop::Wizard); }
+
+    /// In the order of their slots.
+    std::vector<WallShooter*> Units(Troop troop) const;
+
+private:
+    void Yukle() override;
+    void Create(Troop troop, int slot, const std::string& id);
+    void SetAttackSpeed(Troop troop);
+    void SetRange(Troop troop);
+    void SetDamage(Troop troop);
 };
 
 }  // namespace hm

@@ -1,0 +1,64 @@
+#include "castle/wall.h"
+
+#include "castle/castle_panel.h"
+#include "castle/castle_rules.h"
+#include "castle/castle_scene.h"
+#include "castle/gate.h"
+#include "heroes/heroes.h"
+#include "presentation/camera/camera_movement.h"
+#include "presentation/hud.h"
+#include "presentation/tutorial/tutorial_system_manager.h"
+#include "state/wallet.h"
+#include "troops/wall_units.h"
+
+namespace hm {
+namespace {
+
+/// From these indices on, the battle is watched from higher up.
+struct CameraRise {
+    int wallIndex;
+    float height;
+};
+constexpr CameraRise kCameraRises[] = {{kWallModelIndex[1], 11.5f}, {kWallModelIndex[3], 12.2f}};
+
+/// Until the game is next started, the battle view shows more of a wall that has just been raised.
+constexpr float kNewWallCameraX = -124.9f;
+
+}  // namespace
+
+void Wall::Build() {
+    actions().Register("UpgradeWall", this, &Wall::UpgradeWall);
+    gm.cameraMovement->SetPanel(View::Castle, BuildCastlePanel(gm, saves));
+}
+
+void Wall::UpgradeWall() {
+    if (gm.wallet->TryPayGold(WallUpgradePrice(wallSeviyeIndeksi))) {
+        const int oldModel = WallModelAt(wallSeviyeIndeksi);
+        wallSeviyeIndeksi += 1;
+        gm.gate->DuzenleKapiCani();
+        gm.castleScene->SetWall();
+        if (WallModelAt(wallSeviyeIndeksi) != oldModel) MoveOntoNewWall();
+    }
+    gm.tutorial->GecBirSonrakiEgitime();
+}
+
+void Wall::SetCameraPosition() {
+    for (const CameraRise& rise : kCameraRises) {
+        if (wallSeviyeIndeksi >= rise.wallIndex) gm.cameraMovement->battleModeCameraPosition.y = rise.height;
+    }
+}
+
+void Wall::MoveOntoNewWall() {
+    gm.wallUnits->SetPositions();
+    gm.heroes->SetRangedHeroesPositions();
+
+    CameraMovement& camera = *gm.cameraMovement;
+    for (const CameraRise& rise : kCameraRises) {
+        if (wallSeviyeIndeksi != rise.wallIndex) continue;
+        camera.battleModeCameraPosition.x = kNewWallCameraX;
+        camera.battleModeCameraPosition.y = rise.height;
+        camera.camera().localPosition.y = rise.height;
+    }
+}
+
+}  // namespace hm

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "presentation/kit/widgets_fwd.h"
+
+/// The sheets that the troops panel lays over its cards. They start hidden.
+namespace hm {
+
+class Object;
+class Saves;
+struct ElementSet;
+
+/// The eight elements to pick from, with what each locked one needs.
+ui::Widget& BuildElementSheet(Object& panel, const char* name, const char* closeAction, Saves saves, const ElementSet& set);
+/// What each troop is good for.
+ui::Widget& BuildDetailsSheet(Object& panel);
+
+}  // namespace hm

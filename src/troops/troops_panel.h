@@ -1,0 +1,20 @@
+#pragma once
+
+#include "presentation/kit/widgets_fwd.h"
+
+namespace hm {
+
+class Object;
+class Saves;
+
+/// A card for each troop, and three sheets that are laid over the cards. It keeps itself up to date.
+struct TroopsPanel {
+    ui::Widget* pnlTroops = nullptr;
+    ui::Widget* pnlArrows = nullptr;
+    ui::Widget* pnlSpells = nullptr;
+    ui::Widget* TroopsDetails = nullptr;
+};
+
+TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves);
+
+}  // namespace hm
