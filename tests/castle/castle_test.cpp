@@ -51,7 +51,7 @@ TEST_F(CastleTest, UpgradingAndLoadingGiveTheSameCastle) {
     }
     for (int index = 0; index <= kLast; ++index) {
         game.saves().Set(keys::wallSeviyeIndeksi, index);
-        game.ReloadGameScene();
+        ReloadGameScene();
         ASSERT_EQ(Buildings(), upgraded[index]) << index;
     }
 }

@@ -1,7 +1,9 @@
 #include "support/game_fixture.h"
 
+#include "app/application.h"
 #include "app/folders.h"
 #include "platform/content/asset_files.h"
+#include "state/scenes.h"
 
 namespace hm {
 
@@ -13,6 +15,11 @@ AssetFiles& SharedAssets() {
 GameFixture::GameFixture() : game(SharedAssets()) {
     game.GiveConsent();
     game.saves().Set(keys::EgitimTamamlandiMi, 1);
+}
+
+void GameFixture::ReloadGameScene() {
+    game.application().engine().LoadScene(kGameScene);
+    game.Step();
 }
 
 void GameFixture::TearDown() {

@@ -20,6 +20,9 @@ protected:
     /// Fails the test if the game has logged an error that nobody took.
     void TearDown() override;
 
+    /// Builds the game scene anew from the saved state: a quick restart, without the loading scene.
+    void ReloadGameScene();
+
     GameDriver game;
 };
 

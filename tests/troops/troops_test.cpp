@@ -68,7 +68,6 @@ TEST_F(TroopsTest, UpgradingAndLoadingGiveTheSameGuards) {
     Set({keys::archerRangeLevel, keys::wizardAttackSpeedLevel, keys::meleeUnitHPLevel, keys::MeleeHeroLevel[2]}, 3);
     game.saves().Set(keys::toplamAltin, INT_MAX);
     game.Start();
-    game.ReloadGameScene();
     std::vector<std::vector<std::string>> upgraded{{}, Guards()};
     for (int level = 2; level <= kLast; ++level) {
         for (const TroopInfo& info : kTroops) game.Do("Upgrade" + std::string(info.name));
@@ -77,7 +76,7 @@ TEST_F(TroopsTest, UpgradingAndLoadingGiveTheSameGuards) {
     EXPECT_EQ(upgraded.back().size(), 4 * 4 + 7 + 6u);
     for (int level = 1; level <= kLast; ++level) {
         for (const TroopInfo& info : kTroops) game.saves().Set(info.level, level);
-        game.ReloadGameScene();
+        ReloadGameScene();
         ASSERT_EQ(Guards(), upgraded[level]) << level;
     }
 }
