@@ -105,7 +105,7 @@ void BuildSiegeCard(Object& card, GameManager& gm, Saves saves, const char* icon
 }  // namespace
 
 ui::Widget& BuildCastlePanel(GameManager& gm, Saves saves) {
-    auto& window = kit::Window(gm.hud->interfaceV(), "pnlCastle", At(kit::kRightEdge, -163, -29, 306, 388), Loc("Castle"),
+    auto& window = kit::Window(gm.hud->interfaceV(), "pnlCastle", At(kit::kRightEdge, -162, -29, 306, 388), Loc("Castle"),
                                "KapaHerhangiBirPanel", kit::Modal::No);
     kit::Named(window.close, "btnCloseCastle");
 

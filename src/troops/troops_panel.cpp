@@ -53,7 +53,7 @@ void BuildPosts(Object& inset, Saves saves, const TroopInfo& info) {
         posts.push_back(&kit::Icon(inset, "post", grid[slot], "troop_" + std::string(info.id)));
     }
 
-    auto& caption = kit::Small(inset, "caption", At(kit::kBottomLeft, 42, 17, 76, 28)).Aligned(kit::Align::Left);
+    auto& caption = kit::Small(inset, "caption", At(kit::kBottomLeft, 43, 17, 74, 28)).Colored(kit::kInk).Aligned(kit::Align::Left);
     kit::Heading(inset, fmt::format("txt{}NextUpgradeLevel", info.name), At(kit::kBottomRight, -16, 17, 28, 24), [level, &info] {
         const std::optional<int> next = NextChangeLevel(info.troop, level());
         return next ? std::to_string(*next) : std::string();
@@ -109,9 +109,11 @@ TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves) {
     auto& window = kit::Window(canvas, "pnlTroops", At(0, -27, 776, 388), Loc("Troops"), "KapaHerhangiBirPanel");
     kit::Named(window.close, "btnCloseTroops");
 
-    const kit::Grid cards{.columns = 6, .cell = {kCardWidth, 292}, .gap = {kCardGap, 32}};
+    auto& area = kit::Group(window, "page", At(kit::kTop, 0, -178, 736, 292));
+    auto& roster = kit::Group(area, "roster");
+    const kit::Grid cards{.columns = 6, .cell = {kCardWidth, 292}, .gap = {kCardGap, 0}};
     for (const TroopInfo& info : kTroops) {
-        BuildCard(kit::Card(window, "card" + std::string(info.name), cards[static_cast<int>(info.troop)]), saves, info);
+        BuildCard(kit::Card(roster, "card" + std::string(info.name), cards[static_cast<int>(info.troop)]), saves, info);
     }
 
     kit::IconTextButton(window, "btnTroopDetails", Footer(0), "info", Loc("TroopDetails"), "AcTroopDetails");
@@ -119,10 +121,14 @@ TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves) {
     BuildElementButton(window, saves, kArrows, "btnArrows", "imgArrowIcon", "OpenArrowsPanel");
     BuildElementButton(window, saves, kBolts, "btnSpells", "imgSpellIcon", "OpenSpellsPanel");
 
-    return {.pnlTroops = &window,
-            .pnlArrows = &BuildElementSheet(window, "pnlArrows", "CloseArrowsPanel", saves, kArrows),
-            .pnlSpells = &BuildElementSheet(window, "pnlSpells", "CloseSpellsPanel", saves, kBolts),
-            .TroopsDetails = &BuildDetailsSheet(window)};
+    const TroopsPanel panel{.pnlTroops = &window,
+            .pnlArrows = &BuildElementSheet(area, "pnlArrows", "CloseArrowsPanel", saves, kArrows),
+            .pnlSpells = &BuildElementSheet(area, "pnlSpells", "CloseSpellsPanel", saves, kBolts),
+            .TroopsDetails = &BuildDetailsSheet(area)};
+    KeepRefreshed(area, [panel, &roster] {
+        roster.SetActive(!panel.pnlArrows->shown() && !panel.pnlSpells->shown() && !panel.TroopsDetails->shown());
+    });
+    return panel;
 }
 
 }  // namespace hm

@@ -7,7 +7,7 @@ namespace hm {
 class Object;
 class Saves;
 
-/// A card for each troop, and three sheets that are laid over the cards. It keeps itself up to date.
+/// A card for each troop, and three sheets that can take the cards' place. It keeps itself up to date.
 struct TroopsPanel {
     ui::Widget* pnlTroops = nullptr;
     ui::Widget* pnlArrows = nullptr;
