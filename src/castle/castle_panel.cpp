@@ -50,8 +50,9 @@ void BuildWallCard(Object& card, const GameManager& gm, Saves saves) {
     kit::IconValue(card, "txtGateHitPoints", At(kit::kTopLeft, 136, -39, 62, 18), "health", [&gm] {
         return fmt::format("{:.0f}", gm.gate->azamiCan);
     }).Sized(14);
-    kit::PriceButton(card, "btnUpgradeWall", At(kit::kTopRight, -58, -28, 102, 42), "gold", "txtWallUpgradeCost",
-                     [index] { return std::to_string(WallUpgradePrice(index())); }, "UpgradeWall");
+    kit::PriceButton(
+        card, "btnUpgradeWall", At(kit::kTopRight, -58, -28, 102, 42), "gold", "txtWallUpgradeCost",
+        [index] { return std::to_string(WallUpgradePrice(index())); }, "UpgradeWall");
 
     auto& strip = kit::Inset(card, "nextMilestone", At(kit::kBottom, 0, 18, kCardWidth - 14, 24));
     auto& picture = kit::Icon(strip, "imgNextMilestone", At(kit::kLeft, 18, 1, 26, 26));
@@ -76,14 +77,14 @@ void BuildSiegeColumn(Object& column, GameManager& gm, Saves saves, const SiegeU
     kit::IconValue(column, "txt" + name, At(kit::kTopLeft, 28, -22, 54, 16), isCooldown ? "clock" : "damage",
                    [&gm, &upgrade, isCooldown] {
                        return fmt::format("{:.{}f}", gm.siege->ValueOf(upgrade.stat), isCooldown ? 2 : 0);
-                   }).Sized(13);
+                   })
+        .Sized(13);
     kit::IconValue(column, "txt" + name + "Level", At(kit::kTopRight, -21, -22, 42, 16), "level", [level] {
         return std::to_string(level());
     }).Sized(13);
-    auto& button = kit::PriceButton(column, "btnUpgrade" + name, At(kit::kBottom, 0, 18, 98, 36), "gold",
-                                    "txt" + name + "UpgradeCost",
-                                    [level, &upgrade] { return std::to_string(upgrade.PriceAt(level())); },
-                                    "Upgrade" + name);
+    auto& button = kit::PriceButton(
+        column, "btnUpgrade" + name, At(kit::kBottom, 0, 18, 98, 36), "gold", "txt" + name + "UpgradeCost",
+        [level, &upgrade] { return std::to_string(upgrade.PriceAt(level())); }, "Upgrade" + name);
     KeepRefreshed(column, [&button, &upgrade, saves] {
         button.greyed = saves.Get(keys::wallSeviyeIndeksi) < upgrade.wallIndexNeeded;
     });
@@ -105,8 +106,8 @@ void BuildSiegeCard(Object& card, GameManager& gm, Saves saves, const char* icon
 }  // namespace
 
 ui::Widget& BuildCastlePanel(GameManager& gm, Saves saves) {
-    auto& window = kit::Window(gm.hud->interfaceV(), "pnlCastle", At(kit::kRightEdge, -162, -29, 306, 388), Loc("Castle"),
-                               "KapaHerhangiBirPanel", kit::Modal::No);
+    auto& window = kit::Window(gm.hud->interfaceV(), "pnlCastle", At(kit::kRightEdge, -162, -29, 306, 388),
+                               Loc("Castle"), "KapaHerhangiBirPanel", kit::Modal::No);
     kit::Named(window.close, "btnCloseCastle");
 
     const auto row = [](float top, float height) { return At(kit::kTop, 0, -top - height / 2, kCardWidth, height); };

@@ -1,23 +1,35 @@
 #include "castle/milestones.h"
 
-#include <algorithm>
-
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace hm {
 namespace {
 
 using Kind = CastleChange::Kind;
 
-constexpr CastleChange WallModel(int model) { return {.kind = Kind::WallModel, .step = model}; }
+constexpr CastleChange WallModel(int model) {
+    return {.kind = Kind::WallModel, .step = model};
+}
 constexpr CastleChange WallDecoration(int decoration, int replaces = -1) {
     return {.kind = Kind::WallDecoration, .step = decoration, .replaces = replaces};
 }
-constexpr CastleChange Tower(int slot, int tier) { return {Kind::Tower, slot, tier}; }
-constexpr CastleChange Catapult(int slot) { return {Kind::Catapult, slot}; }
-constexpr CastleChange CatapultDecoration(int slot, int decoration) { return {Kind::CatapultDecoration, slot, decoration}; }
-constexpr CastleChange Tavern(int tier) { return {.kind = Kind::Tavern, .step = tier}; }
-constexpr CastleChange Bank(int tier) { return {.kind = Kind::Bank, .step = tier}; }
+constexpr CastleChange Tower(int slot, int tier) {
+    return {Kind::Tower, slot, tier};
+}
+constexpr CastleChange Catapult(int slot) {
+    return {Kind::Catapult, slot};
+}
+constexpr CastleChange CatapultDecoration(int slot, int decoration) {
+    return {Kind::CatapultDecoration, slot, decoration};
+}
+constexpr CastleChange Tavern(int tier) {
+    return {.kind = Kind::Tavern, .step = tier};
+}
+constexpr CastleChange Bank(int tier) {
+    return {.kind = Kind::Bank, .step = tier};
+}
 
 constexpr Milestone kMilestones[] = {
     {3, WallDecoration(0)},

@@ -46,7 +46,8 @@ std::string PercentText(const Stance& stance, const BonusLine& line) {
 ui::Widget& BuildSummary(Object& parent, const Stance& stance) {
     auto& summary = kit::Group(parent, "bonuses" + std::string(stance.name));
     const std::vector<BonusLine> lines = LinesOf(stance);
-    const kit::Grid chips{.columns = static_cast<int>(lines.size()), .cell = {66, 20}, .gap = {2, 0}, .anchor = kit::kCentre};
+    const kit::Grid chips{
+        .columns = static_cast<int>(lines.size()), .cell = {66, 20}, .gap = {2, 0}, .anchor = kit::kCentre};
     for (int index = 0; index < std::ssize(lines); ++index) {
         auto& chip = kit::Group(summary, "bonus", chips[index]);
         kit::Icon(chip, "who", At(kit::kLeft, 10, 0, 20, 20), lines[index].whoIcon);
@@ -63,7 +64,8 @@ ui::Widget& BuildSummary(Object& parent, const Stance& stance) {
 
 void DescribeStance(Object& parent, const Stance& stance) {
     const std::vector<BonusLine> lines = LinesOf(stance);
-    const kit::Grid rows{.cell = {250, 26}, .gap = {0, 1}, .anchor = kit::kCentre, .rows = static_cast<int>(lines.size())};
+    const kit::Grid rows{
+        .cell = {250, 26}, .gap = {0, 1}, .anchor = kit::kCentre, .rows = static_cast<int>(lines.size())};
     for (int index = 0; index < std::ssize(lines); ++index) {
         const BonusLine& line = lines[index];
         auto& row = kit::Group(parent, "bonus", rows[index]);
@@ -88,7 +90,8 @@ void BuildStancePicker(Object& parent, Saves saves) {
                                "Open" + name + "UnlockEminMisin");
         kit::Named(tile.frame, "cerceve" + name);
         auto& price = kit::IconValue(cell, "txt" + name + "Cost", At(kit::kBottom, 3, 9, 56, 16), "gem",
-                                     std::to_string(stance.gems)).Sized(13);
+                                     std::to_string(stance.gems))
+                          .Sized(13);
         auto& caption = kit::Heading(cell, "caption", At(kit::kBottom, 0, 9, 66, 18), Loc("Stance" + name)).Sized(11);
         auto& summary = BuildSummary(footer, stance);
 

@@ -36,30 +36,41 @@ struct ElementSet {
     std::string IconOf(int index) const { return std::string(iconStem) + std::to_string(index); }
     bool IsAvailable(const Saves& saves, int index) const {
         const Element& element = elements[index];
-        return element.IsForSale() ? saves.Get(element.bought) == 1 : saves.Get(InfoOf(troop).level) >= element.levelNeeded;
+        return element.IsForSale() ? saves.Get(element.bought) == 1
+                                   : saves.Get(InfoOf(troop).level) >= element.levelNeeded;
     }
 };
 
-inline constexpr ElementSet kArrows{Troop::Archer, "Arrow", "arrow_", keys::etkinArcherArrowIndeksi, Notice::ArcherLevelTooLow, {{
-    {"Wind"},
-    {"Poison", 28},
-    {"Fire", 56},
-    {"Arcane", 84},
-    {"Lightning", 0, 200, keys::isLightningArrowUnlocked},
-    {"Frost", 0, 400, keys::isFrostArrowUnlocked},
-    {"Nature", 0, 600, keys::isNatureArrowUnlocked},
-    {"Holy", 0, 1000, keys::isHolyArrowUnlocked},
-}}};
+inline constexpr ElementSet kArrows{Troop::Archer,
+                                    "Arrow",
+                                    "arrow_",
+                                    keys::etkinArcherArrowIndeksi,
+                                    Notice::ArcherLevelTooLow,
+                                    {{
+                                        {"Wind"},
+                                        {"Poison", 28},
+                                        {"Fire", 56},
+                                        {"Arcane", 84},
+                                        {"Lightning", 0, 200, keys::isLightningArrowUnlocked},
+                                        {"Frost", 0, 400, keys::isFrostArrowUnlocked},
+                                        {"Nature", 0, 600, keys::isNatureArrowUnlocked},
+                                        {"Holy", 0, 1000, keys::isHolyArrowUnlocked},
+                                    }}};
 
-inline constexpr ElementSet kBolts{Troop::Wizard, "Bolt", "bolt_", keys::etkinMageBoltIndeksi, Notice::WizardLevelTooLow, {{
-    {"Frost"},
-    {"Earth", 24},
-    {"Lightning", 48},
-    {"Fire", 72},
-    {"Arcane", 0, 200, keys::isArcaneBoltUnlocked},
-    {"Wind", 0, 500, keys::isWindBoltUnlocked},
-    {"Nature", 0, 1000, keys::isNatureBoltUnlocked},
-    {"Holy", 0, 2000, keys::isHolyBoltUnlocked},
-}}};
+inline constexpr ElementSet kBolts{Troop::Wizard,
+                                   "Bolt",
+                                   "bolt_",
+                                   keys::etkinMageBoltIndeksi,
+                                   Notice::WizardLevelTooLow,
+                                   {{
+                                       {"Frost"},
+                                       {"Earth", 24},
+                                       {"Lightning", 48},
+                                       {"Fire", 72},
+                                       {"Arcane", 0, 200, keys::isArcaneBoltUnlocked},
+                                       {"Wind", 0, 500, keys::isWindBoltUnlocked},
+                                       {"Nature", 0, 1000, keys::isNatureBoltUnlocked},
+                                       {"Holy", 0, 2000, keys::isHolyBoltUnlocked},
+                                   }}};
 
 }  // namespace hm

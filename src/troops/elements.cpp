@@ -49,7 +49,8 @@ GemUnlock& Elements::AddForSale(const ElementSet& set, int index, const PromptNa
                                .goToShop = {prompts.goToShop, prompt},
                                .closePrompt = {prompts.close, prompt}};
     GemUnlock& unlock = unlocks_.emplace_back(gm, offer);
-    kit::Body(unlock.description(), "txtDescription", kit::Fill(10), kit::Loc(std::string(set.noun) + "UnlockQuestion"));
+    kit::Body(unlock.description(), "txtDescription", kit::Fill(10),
+              kit::Loc(std::string(set.noun) + "UnlockQuestion"));
 
     actions().Register("Etkinlestir" + name, [this, &set, index, &unlock] {
         if (!set.IsAvailable(saves, index)) return unlock.Ask();

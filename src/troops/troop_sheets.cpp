@@ -26,7 +26,8 @@ void BuildElementSlot(Object& cell, Saves saves, const ElementSet& set, int inde
     auto& lock = kit::Icon(tile, "lock" + name, At(kit::kBottomRight, -9, 11, 28, 28), "lock");
     kit::Heading(cell, "caption", At(kit::kRightEdge, -48, 17, 84, 44), Loc(name)).Sized(15);
 
-    auto& need = kit::Counter(cell, "txt" + name + "Need", At(kit::kRightEdge, -47, -22, 78, 24), element.IsForSale() ? "gem" : "level");
+    auto& need = kit::Counter(cell, "txt" + name + "Need", At(kit::kRightEdge, -47, -22, 78, 24),
+                              element.IsForSale() ? "gem" : "level");
     need.SetNumber(element.IsForSale() ? element.gems : element.levelNeeded);
     auto& owned = kit::Icon(cell, "owned", At(kit::kRightEdge, -48, -22, 28, 28), "check");
 
@@ -42,13 +43,16 @@ void BuildElementSlot(Object& cell, Saves saves, const ElementSet& set, int inde
 
 }  // namespace
 
-ui::Widget& BuildElementSheet(Object& area, const char* name, const char* closeAction, Saves saves, const ElementSet& set) {
+ui::Widget& BuildElementSheet(Object& area, const char* name, const char* closeAction, Saves saves,
+                              const ElementSet& set) {
     auto& sheet = Sheet(area, name, Loc(std::string(set.noun) + "Elements"), closeAction);
     const kit::Grid cells{.columns = 4, .cell = {177, 102}, .gap = {4, 4}, .offset = {0, -41}};
     for (int index = 0; index < std::ssize(set.elements); ++index) {
         BuildElementSlot(kit::Card(sheet, "element", cells[index]), saves, set, index);
     }
-    kit::Small(sheet, "txtElementsHint", At(kit::kBottom, 0, 20, 710, 32), Loc("ElementsHint")).Sized(12).Colored(kit::kInk);
+    kit::Small(sheet, "txtElementsHint", At(kit::kBottom, 0, 20, 710, 32), Loc("ElementsHint"))
+        .Sized(12)
+        .Colored(kit::kInk);
     return sheet;
 }
 
@@ -59,7 +63,9 @@ ui::Widget& BuildDetailsSheet(Object& area) {
         const std::string name(info.name);
         auto& card = kit::Card(sheet, "about" + name, cells[static_cast<int>(info.troop)]);
         kit::Icon(card, "icon", At(kit::kLeft, 34, 0, 52, 52), "troop_" + std::string(info.id));
-        kit::Heading(card, "caption", At(kit::kTopRight, -149, -18, 282, 20), Loc("Troop" + name)).Sized(15).Aligned(kit::Align::Left);
+        kit::Heading(card, "caption", At(kit::kTopRight, -149, -18, 282, 20), Loc("Troop" + name))
+            .Sized(15)
+            .Aligned(kit::Align::Left);
         kit::Body(card, "txtAbout", At(kit::kBottomRight, -149, 28, 282, 42), Loc("Troop" + name + "About"))
             .Sized(13)
             .Aligned(kit::Align::Left, kit::VerticalAlign::Top);

@@ -10,7 +10,8 @@ class Saves;
 struct ElementSet;
 
 /// The eight elements to pick from, with what each locked one needs.
-ui::Widget& BuildElementSheet(Object& area, const char* name, const char* closeAction, Saves saves, const ElementSet& set);
+ui::Widget& BuildElementSheet(Object& area, const char* name, const char* closeAction, Saves saves,
+                              const ElementSet& set);
 /// What each troop is good for.
 ui::Widget& BuildDetailsSheet(Object& area);
 

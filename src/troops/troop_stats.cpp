@@ -62,7 +62,8 @@ TroopStats MeleeStats(const Saves& saves, Troop troop, const UnitTemplate& base,
         stats.range *= 1 + 0.04f * levels(javelinmanRangeLevel);
     } else {
         stats.health *= 1.1f * (1 + 0.05f * levels(meleeUnitHPLevel, cavalryHpLevel) + Percent(stance.CastleCavalryHp));
-        stats.damage *= 1 + 0.05f * levels(infantryDamageLevel, cavalryDamageLevel) + Percent(stance.CastleCavalryAttack);
+        stats.damage *=
+            1 + 0.05f * levels(infantryDamageLevel, cavalryDamageLevel) + Percent(stance.CastleCavalryAttack);
         stats.attackSpeed += 0.03f * levels(cavalryAttackSpeedLevel);
         stats.critChance += 3 * levels(cavalryDoubleDamageLevel);
     }

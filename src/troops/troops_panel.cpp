@@ -37,9 +37,11 @@ void BuildStats(Object& card, Saves saves, Troop troop) {
     const bool onWall = StandsOnWall(troop);
     kit::IconValue(card, "txt" + name + (onWall ? "Range" : "Health"), At(kit::kTop, -28, -162, 52, 17),
                    onWall ? "range" : "health",
-                   [stats, onWall] { return fmt::format("{:.0f}", onWall ? stats().range : stats().health); }).Sized(13);
-    kit::IconValue(card, "txt" + name + "Damage", At(kit::kTop, 28, -162, 56, 17), "damage",
-                   [stats, onWall] { return fmt::format("{:.{}f}", stats().damage, onWall ? 2 : 1); }).Sized(13);
+                   [stats, onWall] { return fmt::format("{:.0f}", onWall ? stats().range : stats().health); })
+        .Sized(13);
+    kit::IconValue(card, "txt" + name + "Damage", At(kit::kTop, 28, -162, 56, 17), "damage", [stats, onWall] {
+        return fmt::format("{:.{}f}", stats().damage, onWall ? 2 : 1);
+    }).Sized(13);
 }
 
 /// A figure for each of the troop's posts, lit once it is manned, and the level that next changes them.
@@ -53,11 +55,14 @@ void BuildPosts(Object& inset, Saves saves, const TroopInfo& info) {
         posts.push_back(&kit::Icon(inset, "post", grid[slot], "troop_" + std::string(info.id)));
     }
 
-    auto& caption = kit::Small(inset, "caption", At(kit::kBottomLeft, 43, 17, 74, 28)).Colored(kit::kInk).Aligned(kit::Align::Left);
-    kit::Heading(inset, fmt::format("txt{}NextUpgradeLevel", info.name), At(kit::kBottomRight, -16, 17, 28, 24), [level, &info] {
-        const std::optional<int> next = NextChangeLevel(info.troop, level());
-        return next ? std::to_string(*next) : std::string();
-    }).Sized(15);
+    auto& caption =
+        kit::Small(inset, "caption", At(kit::kBottomLeft, 43, 17, 74, 28)).Colored(kit::kInk).Aligned(kit::Align::Left);
+    kit::Heading(inset, fmt::format("txt{}NextUpgradeLevel", info.name), At(kit::kBottomRight, -16, 17, 28, 24),
+                 [level, &info] {
+                     const std::optional<int> next = NextChangeLevel(info.troop, level());
+                     return next ? std::to_string(*next) : std::string();
+                 })
+        .Sized(15);
 
     KeepRefreshed(inset, [posts, &caption, level, &info] {
         const int manned = UnitCount(info.troop, level());
@@ -66,7 +71,9 @@ void BuildPosts(Object& inset, Saves saves, const TroopInfo& info) {
             posts[slot]->alpha = slot < manned ? 1 : 0.35f;
         }
         const std::optional<int> next = NextChangeLevel(info.troop, level());
-        caption.SetText(Loc(!next ? "GuardComplete" : UnitCount(info.troop, *next) > manned ? "NewGuardAtLevel" : "BetterGuardAtLevel"));
+        caption.SetText(Loc(!next                                   ? "GuardComplete"
+                            : UnitCount(info.troop, *next) > manned ? "NewGuardAtLevel"
+                                                                    : "BetterGuardAtLevel"));
     });
 }
 
@@ -77,16 +84,17 @@ void BuildCard(Object& card, Saves saves, const TroopInfo& info) {
     kit::Heading(card, "caption", At(kit::kTop, 0, -16, kCardWidth - 10, 22), Loc("Troop" + name)).Sized(15);
     kit::Glow(card, "glow", At(kit::kTop, 0, -84, 116, 116));
     auto& picture = kit::Icon(card, "img" + name, At(kit::kTop, 0, -82, 112, 112));
-    KeepRefreshed(card, [&picture, saves, &info] { picture.sprite = kit::PictureOf(ShownTemplateId(saves, info.troop)); });
+    KeepRefreshed(card,
+                  [&picture, saves, &info] { picture.sprite = kit::PictureOf(ShownTemplateId(saves, info.troop)); });
     kit::Counter(card, "txt" + name + "Level", At(kit::kTop, 0, -139, 70, 22), "level").SetText([level] {
         return std::to_string(level());
     });
 
     BuildStats(card, saves, info.troop);
     BuildPosts(kit::Inset(card, "posts", At(kit::kBottom, 0, 84, kCardWidth - 10, 60)), saves, info);
-    kit::PriceButton(card, "btnUpgrade" + name, At(kit::kBottom, 0, 29, kCardWidth - 10, 42), "gold",
-                     "txt" + name + "UpgradeCost",
-                     [level, &info] { return std::to_string(TroopUpgradePrice(info.troop, level())); }, "Upgrade" + name);
+    kit::PriceButton(
+        card, "btnUpgrade" + name, At(kit::kBottom, 0, 29, kCardWidth - 10, 42), "gold", "txt" + name + "UpgradeCost",
+        [level, &info] { return std::to_string(TroopUpgradePrice(info.troop, level())); }, "Upgrade" + name);
 }
 
 /// The place under the card in that column.
@@ -122,9 +130,9 @@ TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves) {
     BuildElementButton(window, saves, kBolts, "btnSpells", "imgSpellIcon", "OpenSpellsPanel");
 
     const TroopsPanel panel{.pnlTroops = &window,
-            .pnlArrows = &BuildElementSheet(area, "pnlArrows", "CloseArrowsPanel", saves, kArrows),
-            .pnlSpells = &BuildElementSheet(area, "pnlSpells", "CloseSpellsPanel", saves, kBolts),
-            .TroopsDetails = &BuildDetailsSheet(area)};
+                            .pnlArrows = &BuildElementSheet(area, "pnlArrows", "CloseArrowsPanel", saves, kArrows),
+                            .pnlSpells = &BuildElementSheet(area, "pnlSpells", "CloseSpellsPanel", saves, kBolts),
+                            .TroopsDetails = &BuildDetailsSheet(area)};
     KeepRefreshed(area, [panel, &roster] {
         roster.SetActive(!panel.pnlArrows->shown() && !panel.pnlSpells->shown() && !panel.TroopsDetails->shown());
     });

@@ -1,7 +1,7 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <climits>
-
-#include <fmt/core.h>
 
 #include "castle/castle_scene.h"
 #include "castle/gate.h"

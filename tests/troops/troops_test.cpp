@@ -1,7 +1,7 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <climits>
-
-#include <fmt/core.h>
 
 #include "battle/battle_state.h"
 #include "battle/units/unit_factory.h"
@@ -26,13 +26,15 @@ protected:
         std::vector<std::string> lines;
         const auto add = [&lines](const Unit& unit, float first = 0, float second = 0) {
             const Vec3 at = unit.position();
-            lines.push_back(fmt::format("{} at {:.1f} {:.1f} {:.1f}: {:.3f} {:.3f}", unit.base().id, at.x, at.y, at.z, first, second));
+            lines.push_back(fmt::format("{} at {:.1f} {:.1f} {:.1f}: {:.3f} {:.3f}", unit.base().id, at.x, at.y, at.z,
+                                        first, second));
         };
         for (const auto& unit : gm().battle->FriendlyCharacterList) {
             unit->unitTipi == UnitType::Swordsman ? add(*unit, unit->Can, unit->karakterHasari) : add(*unit);
         }
         for (Troop troop : kWallTroops) {
-            for (WallShooter* unit : gm().wallUnits->Units(troop)) add(*unit, unit->Range() * unit->AttackSpeed, unit->Damage());
+            for (WallShooter* unit : gm().wallUnits->Units(troop))
+                add(*unit, unit->Range() * unit->AttackSpeed, unit->Damage());
         }
         std::ranges::sort(lines);
         return lines;
@@ -47,10 +49,10 @@ TEST(Formations, FollowTheLevel) {
     using enum Troop;
     constexpr int kNone = 0;
     const Case cases[] = {
-        {Swordsman, 13, 1, 1, 1, 16},  {Swordsman, 26, 1, 4, 4, 27},   {Swordsman, 27, 2, 4, 4, 31},
-        {Swordsman, 51, 3, 9, 9, 52},  {Spearman, 20, 2, 2, 2, 21},    {Spearman, 40, 4, 6, 6, kNone},
-        {Javelinman, 29, 3, 2, 2, 33}, {Javelinman, 41, 4, 4, 4, kNone}, {Cavalry, 44, 3, 3, 3, 45},
-        {Archer, 1, 1, 0, 0, 4},       {Archer, 27, 7, 0, 0, 28},      {Archer, 28, 7, 1, 0, 32},
+        {Swordsman, 13, 1, 1, 1, 16},  {Swordsman, 26, 1, 4, 4, 27},      {Swordsman, 27, 2, 4, 4, 31},
+        {Swordsman, 51, 3, 9, 9, 52},  {Spearman, 20, 2, 2, 2, 21},       {Spearman, 40, 4, 6, 6, kNone},
+        {Javelinman, 29, 3, 2, 2, 33}, {Javelinman, 41, 4, 4, 4, kNone},  {Cavalry, 44, 3, 3, 3, 45},
+        {Archer, 1, 1, 0, 0, 4},       {Archer, 27, 7, 0, 0, 28},         {Archer, 28, 7, 1, 0, 32},
         {Archer, 107, 7, 3, 2, 108},   {Archer, INT_MAX, 7, 3, 3, kNone}, {Wizard, 24, 6, 1, 0, 28},
         {Wizard, 92, 6, 3, 3, kNone},
     };
@@ -84,9 +86,12 @@ TEST_F(TroopsTest, UpgradingAndLoadingGiveTheSameGuards) {
 TEST_F(TroopsTest, TalentsStanceAndHeroesReachTheGarrisonAtItsNextBuild) {
     Set({keys::spearmanLevel, keys::javelinmanLevel, keys::cavalryLevel}, 21);
     game.Start();
-    const auto first = [this](Troop troop) -> FriendlySwordsmanManager& { return *gm().garrison->Stationed(troop).at(0); };
+    const auto first = [this](Troop troop) -> FriendlySwordsmanManager& {
+        return *gm().garrison->Stationed(troop).at(0);
+    };
     Set({keys::meleeUnitHPLevel, keys::infantryDamageLevel, keys::javelinmanDamageLevel, keys::javelinmanRangeLevel,
-         keys::cavalryDoubleDamageLevel, keys::cavalryAttackSpeedLevel}, 2);
+         keys::cavalryDoubleDamageLevel, keys::cavalryAttackSpeedLevel},
+        2);
     game.saves().Set(keys::MeleeHeroLevel[4], 3);
     game.saves().Set(keys::seciliCastleStanceIndeksi, 1);
     game.saves().Set(keys::aktifCavalrySkinIndeksi, 2);
