@@ -21,15 +21,15 @@ ui::Widget& Sheet(Object& area, const char* name, kit::Text title, const char* c
 void BuildElementSlot(Object& cell, Saves saves, const ElementSet& set, int index) {
     const Element& element = set.elements[index];
     const std::string name = set.NameOf(index);
-    auto& tile = kit::Tile(cell, "btn" + name, At(kit::kLeft, 45, 0, 76, 76), set.IconOf(index), "Etkinlestir" + name);
+    auto& tile = kit::Tile(cell, "btn" + name, At(kit::kLeft, 42, 0, 70, 70), set.IconOf(index), "Etkinlestir" + name);
     kit::Named(tile.frame, "cerceve" + name);
     auto& lock = kit::Icon(tile, "lock" + name, At(kit::kBottomRight, -9, 11, 28, 28), "lock");
-    kit::Heading(cell, "caption", At(kit::kRightEdge, -48, 17, 84, 44), Loc(name)).Sized(15);
+    kit::Heading(cell, "caption", At(kit::kRightEdge, -51, 17, 88, 44), Loc(name)).Sized(14);
 
-    auto& need = kit::Counter(cell, "txt" + name + "Need", At(kit::kRightEdge, -47, -22, 78, 24),
+    auto& need = kit::Counter(cell, "txt" + name + "Need", At(kit::kRightEdge, -50, -22, 78, 24),
                               element.IsForSale() ? "gem" : "level");
     need.SetNumber(element.IsForSale() ? element.gems : element.levelNeeded);
-    auto& owned = kit::Icon(cell, "owned", At(kit::kRightEdge, -48, -22, 28, 28), "check");
+    auto& owned = kit::Icon(cell, "owned", At(kit::kRightEdge, -50, -22, 28, 28), "check");
 
     KeepRefreshed(cell, [&, saves, index] {
         const bool available = set.IsAvailable(saves, index);

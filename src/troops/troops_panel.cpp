@@ -82,7 +82,7 @@ void BuildCard(Object& card, Saves saves, const TroopInfo& info) {
     const auto level = [saves, &info] { return saves.Get(info.level); };
 
     kit::Heading(card, "caption", At(kit::kTop, 0, -16, kCardWidth - 10, 22), Loc("Troop" + name)).Sized(15);
-    kit::Glow(card, "glow", At(kit::kTop, 0, -84, 116, 116));
+    kit::Glow(card, "glow", At(kit::kTop, 0, -84, 116, 116), kit::kBlue);
     auto& picture = kit::Icon(card, "img" + name, At(kit::kTop, 0, -82, 112, 112));
     KeepRefreshed(card,
                   [&picture, saves, &info] { picture.sprite = kit::PictureOf(ShownTemplateId(saves, info.troop)); });
