@@ -5,6 +5,7 @@
 #include "hall_fixture.h"
 #include "heroes/hero_roster.h"
 #include "platform/ui/inspection.h"
+#include "presentation/hud.h"
 #include "presentation/kit/buttons.h"
 
 namespace hm {
@@ -32,6 +33,8 @@ protected:
             const std::string& action = control->action.name;
             if (action == "AcOptionsPanel" || action == "KapaHerhangiBirPanel" || action.starts_with("ShopaGit"))
                 continue;
+            if (control->object().IsWithin(gm().hud->InterfaceWC())) continue;
+            if (control->object().IsWithin(*gm().hud->pnlSavasEsnasindaKaldirilacaklar)) continue;
             const Vec2 centre = control->ScreenRect().centre();
             if (ui::TopmostAt(game.scene(), centre) != &control->object()) continue;
             (dynamic_cast<kit::SlotWidget*>(control) ? slots : buttons).push_back(control);
