@@ -18,6 +18,7 @@
 #include "presentation/hud.h"
 #include "presentation/world.h"
 #include "state/game_sounds.h"
+#include "troops/troop_stats.h"
 
 namespace hm {
 namespace {
@@ -75,7 +76,7 @@ std::string HeroesHall::SpecialStrength(int hero) const {
         return fmt::format("{} {}%", Localized("HeroSpecialChance"), SpecialChance(level));
     }
     if (kHeroes[hero].special == SpecialKind::TroopBonus) {
-        return fmt::format("{} +{}%", Localized("HeroDamage"), level + 4ll);
+        return fmt::format("{} +{}%", Localized("HeroDamage"), HeroBonusPercent(level));
     }
     return Localized("HeroSpecialSkill");
 }

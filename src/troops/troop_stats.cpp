@@ -24,7 +24,7 @@ float Percent(int percent) {
 }
 
 float HeroBonus(const Saves& saves, Key<int> hero) {
-    return saves.Get(hero) >= 1 ? 0.01f * (Levels(saves, hero) + 4) : 0;
+    return 0.01f * static_cast<float>(HeroBonusPercent(saves.Get(hero)));
 }
 
 }  // namespace

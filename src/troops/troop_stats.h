@@ -27,6 +27,11 @@ std::string TroopTemplateId(const Saves& saves, Troop troop, int tier);
 /// The template of a melee troop that is sent out now.
 std::string SentTemplateId(const Saves& saves, Troop troop);
 
+/// The damage, in percent, that a hero of that level adds to the troop that it leads.
+constexpr std::int64_t HeroBonusPercent(int heroLevel) {
+    return heroLevel >= 1 ? std::int64_t{heroLevel} + 4 : 0;
+}
+
 TroopStats MeleeStats(const Saves& saves, Troop troop, const UnitTemplate& base, Duty duty);
 TroopStats WallStats(const Saves& saves, Troop troop);
 

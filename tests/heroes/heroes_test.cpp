@@ -1,6 +1,8 @@
 #include <climits>
 
+#include "battle/battle_state.h"
 #include "battle/units/friendly_swordsman_manager.h"
+#include "castle/stance_table.h"
 #include "hall_fixture.h"
 #include "heroes/heroes_hall.h"
 #include "presentation/camera/camera_movement.h"
@@ -47,6 +49,23 @@ TEST_F(HeroesTest, AnUnlockedHeroWearsWhatWasStoredAndAnUpgradeHealsIt) {
     game.Do("UpgradeMeleeHero_1");
     EXPECT_EQ(DarkKnight().Can, health + 80);
     EXPECT_EQ(Gems(), 0);
+}
+
+TEST_F(HeroesTest, TheGladiatorAddsToTheSwordsmensStanceBonus) {
+    game.saves().Set(keys::toplamGem, 200);
+    game.saves().Set(keys::swordsmanLevel, 5);
+    const int aggressive = 2;
+    game.saves().Set(kStances[aggressive].bought, 1);
+    game.saves().Set(keys::seciliCastleStanceIndeksi, aggressive);
+    const float stance = 1 + 0.01f * static_cast<float>(kStances[aggressive].bonuses.CastleSwordsmanAttack);
+    ASSERT_GT(stance, 1);
+    game.Start();
+    const FriendlySwordsmanManager& swordsman = *gm().battle->FriendlyCharacterList.at(0);
+    const float plain = swordsman.karakterHasari / stance;
+    game.Do("UnlockMeleeHero_3");
+    EXPECT_FLOAT_EQ(swordsman.karakterHasari, plain * (stance + 0.05f));
+    game.Do("UpgradeMeleeHero_3");
+    EXPECT_FLOAT_EQ(swordsman.karakterHasari, plain * (stance + 0.06f));
 }
 
 TEST_F(HeroesTest, RangedHeroesFollowTheWall) {

@@ -144,7 +144,9 @@ void SlotWidget::SetRarity(int rarity) {
 void SlotWidget::Draw(ui::Painter& painter) const {
     const ui::Rect whole = painter.rect();
     Image::Draw(painter);
-    if (rarity_ == 0) painter.DrawSprite(emptySprite, whole.Inset(whole.size() * 0.17f));
+    if (rarity_ == 0) return painter.DrawSprite(emptySprite, whole.Inset(whole.size() * 0.17f), Rgb(0xA8A098));
+    // A light behind the item keeps it apart from a frame of its own colour.
+    painter.DrawSprite("kit/halo", whole.Inset(whole.size() * -0.08f), Rgb(0xFFFFFF, 0.7f));
     if (rarity_ == std::ssize(kRarityColors))
         painter.DrawSprite("kit/glow", whole.Inset(Vec2(-2)), Rgb(0xFFEFA8, 0.45f));
 }
