@@ -53,7 +53,7 @@ TEST_F(HeroesTest, AnUnlockedHeroWearsWhatWasStoredAndAnUpgradeHealsIt) {
 
 TEST_F(HeroesTest, TheGladiatorAddsToTheSwordsmensStanceBonus) {
     game.saves().Set(keys::toplamGem, 200);
-    game.saves().Set(keys::swordsmanLevel, 5);
+    game.saves().Set(keys::swordsmanLevel, 20);
     const int aggressive = 2;
     game.saves().Set(kStances[aggressive].bought, 1);
     game.saves().Set(keys::seciliCastleStanceIndeksi, aggressive);
