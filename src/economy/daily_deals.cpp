@@ -69,10 +69,15 @@ bool DailyDeals::Give(const FreeRewardInfo& info) {
             gm.sounds->OynatAltinSesi();
             break;
         case FreeReward::Gems:
-        case FreeReward::VideoGems: gm.wallet->ArtirToplamGem(info.amount, true, false); break;
-        case FreeReward::CommonChest: return giveChest(Rarity::Common, Notice::CommonChestReceived);
-        case FreeReward::RareChest: return giveChest(Rarity::Rare, Notice::RareChestReceived);
-        case FreeReward::VideoChest: return giveChest(Rarity::Epic, Notice::EpicChestReceived);
+        case FreeReward::VideoGems:
+            gm.wallet->ArtirToplamGem(info.amount, true, false);
+            break;
+        case FreeReward::CommonChest:
+            return giveChest(Rarity::Common, Notice::CommonChestReceived);
+        case FreeReward::RareChest:
+            return giveChest(Rarity::Rare, Notice::RareChestReceived);
+        case FreeReward::VideoChest:
+            return giveChest(Rarity::Epic, Notice::EpicChestReceived);
     }
     return true;
 }

@@ -59,17 +59,17 @@ void DailyDeals::BuildCards() {
         const auto interval = [this, &info] {
             return fmt::format(fmt::runtime(Localized("FreeEveryHours")), RoundToInt(info.hours));
         };
-        ShopCard& card = BuildCard(
-            info.isDailyDeal() ? window.object() : gm.shop->Page(ShopTab::Miscellaneous),
-            info.isDailyDeal() ? deals[index - kFreeItemCount] : CardPlace(index, kMiscellaneousCardCount),
-            {.name = fmt::format("btn{}", info.action),
-             .action = info.action,
-             .title = title,
-             .picture = look.isModel ? kit::PictureOf(look.picture) : kit::Sprite(look.picture),
-             .backdrop = look.backdrop,
-             .detail = interval,
-             .buttonIcon = "gift",
-             .buttonText = [this, &info] { return StatusText(info); }});
+        ShopCard& card =
+            BuildCard(info.isDailyDeal() ? window.object() : gm.shop->Page(ShopTab::Miscellaneous),
+                      info.isDailyDeal() ? deals[index - kFreeItemCount] : CardPlace(index, kMiscellaneousCardCount),
+                      {.name = fmt::format("btn{}", info.action),
+                       .action = info.action,
+                       .title = title,
+                       .picture = look.isModel ? kit::PictureOf(look.picture) : kit::Sprite(look.picture),
+                       .backdrop = look.backdrop,
+                       .detail = interval,
+                       .buttonIcon = "gift",
+                       .buttonText = [this, &info] { return StatusText(info); }});
         card.detail->Sized(info.isDailyDeal() ? 12 : 14);
         kit::Named(card.button->label, look.timeLabel);
         if (info.videos) {

@@ -105,8 +105,8 @@ void OffersPanel::BuildContents(const Offer& offer) const {
     constexpr float kHeight = 246;
     constexpr float kGap = 3;
     auto& list = kit::Group(*page_, "contents", At(kit::kTopRight, -121, -kHeight / 2, 240, kHeight));
-    const auto rows = static_cast<float>(offer.items.size() + (offer.gems > 0) + (offer.gold > 0) +
-                                         (offer.talentPoints > 0));
+    const auto rows =
+        static_cast<float>(offer.items.size() + (offer.gems > 0) + (offer.gold > 0) + (offer.talentPoints > 0));
     const kit::Grid grid{.cell = {240, (kHeight + kGap) / rows - kGap}, .gap = {0, kGap}, .offset = {0, kGap}};
 
     if (offer.kind == OfferKind::Gems) {

@@ -49,8 +49,8 @@ void QuestManager::Build() {
     lines_ = &kit::Group(gm.shop->Page(ShopTab::Achievements), "achievementLines");
     for (int line = 0; line < kLineCount; ++line) BuildLine(line);
 
-    pnlQuests = &kit::Window(gm.hud->interfaceV(), "pnlQuests", At(0, -27, 776, 344), Loc("Achievements"),
-                             "KapaQuestsPanel");
+    pnlQuests =
+        &kit::Window(gm.hud->interfaceV(), "pnlQuests", At(0, -27, 776, 344), Loc("Achievements"), "KapaQuestsPanel");
     windowPage_ = &kit::Inset(*pnlQuests, "page", kit::Fill(20, 38, 20, 22));
     kit::IconButton(*gm.hud->pnlSavasEsnasindaEklenecekler, "btnQuests", At(kit::kTopRight, -72, -70, 40, 40),
                     "achievements", "AcQuestPanel");

@@ -78,8 +78,10 @@ void RewardedVideos::ShowRewardedAd(VideoReward reward) {
 
 void RewardedVideos::CompleteMethod(VideoReward reward) {
     switch (reward) {
-        case VideoReward::DealGems: return gm.dailyDeals->CountVideo(FreeReward::VideoGems);
-        case VideoReward::DealChest: return gm.dailyDeals->CountVideo(FreeReward::VideoChest);
+        case VideoReward::DealGems:
+            return gm.dailyDeals->CountVideo(FreeReward::VideoGems);
+        case VideoReward::DealChest:
+            return gm.dailyDeals->CountVideo(FreeReward::VideoChest);
         case VideoReward::VictoryBonus:
             gm.wallet->ArtirToplamAltin(gm.battle->kazanilanToplamAltin, true);
             HideVictoryBonus();

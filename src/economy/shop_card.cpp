@@ -52,8 +52,8 @@ ShopCard& BuildCard(Object& parent, const kit::Place& place, CardContent content
                                 std::move(content.detail))
                        .Sized(bands.titleSize);
 
-    const kit::Place buttonPlace = At(kit::kBottom, 0, kRim + 2 + bands.button / 2,
-                                      std::min(place.size.x - 2 * (kRim + 2), 170.f), bands.button);
+    const kit::Place buttonPlace =
+        At(kit::kBottom, 0, kRim + 2 + bands.button / 2, std::min(place.size.x - 2 * (kRim + 2), 170.f), bands.button);
     card.button = content.buttonIcon.empty()
                       ? &kit::Button(*card.front, "button", buttonPlace, std::move(content.buttonText), card.action)
                       : &kit::IconTextButton(*card.front, "button", buttonPlace, std::move(content.buttonIcon),

@@ -73,15 +73,16 @@ void Shop::BuildTreasureCards() {
     constexpr int kCards = kGoldCards + 2;
     for (int index = 0; index < kGoldCards; ++index) {
         const GoldTrade& trade = kGoldTrades[index];
-        ShopCard& card = BuildCard(Page(ShopTab::Treasures), CardPlace(index, kCards),
-                                   {.name = fmt::format("btnAltinGemle_{}", index),
-                                    .action = fmt::format("SatinAlAltinGemle_{}", index),
-                                    .title = Loc(fmt::format("GoldTrade_{}", index)),
-                                    .picture = fmt::format("gold_pile_{}", index / 2 + 1),
-                                    .backdrop = backdrop::kGold,
-                                    .detail = [this, &trade] { return fmt::format("{}\n{}", trade.gold, Localized("Gold")); },
-                                    .buttonIcon = "gem",
-                                    .buttonText = std::to_string(trade.price)});
+        ShopCard& card =
+            BuildCard(Page(ShopTab::Treasures), CardPlace(index, kCards),
+                      {.name = fmt::format("btnAltinGemle_{}", index),
+                       .action = fmt::format("SatinAlAltinGemle_{}", index),
+                       .title = Loc(fmt::format("GoldTrade_{}", index)),
+                       .picture = fmt::format("gold_pile_{}", index / 2 + 1),
+                       .backdrop = backdrop::kGold,
+                       .detail = [this, &trade] { return fmt::format("{}\n{}", trade.gold, Localized("Gold")); },
+                       .buttonIcon = "gem",
+                       .buttonText = std::to_string(trade.price)});
         ScaleByRank(card, index);
         actions().Register(card.action.name, [this, &trade] { SatinAlAltinGemle(trade); });
     }

@@ -45,8 +45,8 @@ ShopPanel BuildShopPanel(Object& canvas) {
     const kit::Grid tabs{.columns = kShopTabCount, .cell = {119, 42}, .gap = {4, 0}, .offset = {0, -35}};
     for (int index = 0; index < kShopTabCount; ++index) {
         const std::string name = kTabs[index].name;
-        panel.pages[index] = &kit::ScrollList(window, "pnl" + name + "Tab", kit::Fill(20, 82, 20, 22),
-                                              ui::ScrollView::Axis::Horizontal);
+        panel.pages[index] =
+            &kit::ScrollList(window, "pnl" + name + "Tab", kit::Fill(20, 82, 20, 22), ui::ScrollView::Axis::Horizontal);
         auto& tab = kit::IconTextButton(window, "btn" + name + "Tab", tabs[index], kTabs[index].icon,
                                         Loc(kTabs[index].caption), "OpenShop" + name + "Tab");
         tab.sprite = "kit/tab_plain";

@@ -36,7 +36,8 @@ void SpecialOffers::Build() {
 }
 
 void SpecialOffers::Yukle() {
-    for (int slot = 0; slot < kOfferSlotCount; ++slot) panel_->ShowSlot(slot, saves.Get(keys::ActiveSpecialOffers[slot]));
+    for (int slot = 0; slot < kOfferSlotCount; ++slot)
+        panel_->ShowSlot(slot, saves.Get(keys::ActiveSpecialOffers[slot]));
 }
 
 std::optional<int> SpecialOffers::SlotOf(int id) const {
