@@ -17,6 +17,13 @@ public:
 
     /// From a battle's start until the return to the kingdom; it includes the time on the result panel.
     bool inBattle = false;
+    /// The battle has been won or lost, and nothing can change that any more.
+    bool decided = false;
+    bool running() const { return inBattle && !decided; }
+
+    /// With neither of them, the battle is a day's.
+    bool isEndlessModeActive = false;
+    bool isMonsterHuntActive = false;
 
     /// Who is alive on the field, in the order of their coming. A unit leaves its list the moment it dies.
     std::vector<Handle<EnemySwordsmanManager>> EnemyCharacterList;
@@ -28,6 +35,10 @@ public:
     /// What the running battle's kills have paid.
     int kazanilanToplamAltin = 0;
     int kazanilanToplamIsci = 0;
+
+    /// Removes the troops and the melee heroes. Those on the wall stay.
+    void OrtadanKaldirAskerler();
+    void OrtadanKaldirDusmanlar();
 };
 
 }  // namespace hm

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "battle/battle_rules.h"
+#include "battle/monster_panels.h"
 #include "state/concern.h"
 
 namespace hm {
@@ -9,8 +11,30 @@ class MonsterHunt : public Concern {
 public:
     using Concern::Concern;
 
-    /// Lifts the curtain of every monster whose forerunner has been beaten.
-    void YukleMonsterPerdeleri() {}
+    /// -1 while none is chosen. The choice outlasts the hunt's start, with the level and the rewards that it had then.
+    int seciliMonsterIndeksi() const { return chosen_; }
+    int SeciliMonsterLeveli() const { return level_; }
+    MonsterRewards rewards() const { return RewardsOfMonster(chosen_, level_); }
+    std::string ChosenName() const;
+
+    /// Lifts the curtain of every monster whose forerunners have been beaten.
+    void YukleMonsterPerdeleri();
+    /// Keeps the choice.
+    void HidePanels();
+    void ClearChoice() { chosen_ = -1; }
+
+private:
+    void Build() override;
+    void Yukle() override { YukleMonsterPerdeleri(); }
+
+    void OpenMonstersPanel();
+    void CloseMonstersPanel();
+    void OpenMonsterDetails(int secilmekUzereOlanMonsterIndeksi);
+    void CloseMonsterDetails();
+
+    MonsterPanels panels_;
+    int chosen_ = -1;
+    int level_ = 1;
 };
 
 }  // namespace hm

@@ -46,6 +46,10 @@ void Wallet::ArtirToplamGem(int amount, bool sesCiksinMi, bool bonusGemVarmi) {
                    bonusGemVarmi ? amount / 2 : amount);
 }
 
+void Wallet::AddGemsUnannounced(int amount) {
+    if (amount > 0) Change(keys::toplamGem, *gems_, amount);
+}
+
 void Wallet::AzaltToplamGem(int amount, bool gemSesiOynatilsinMi) {
     Change(keys::toplamGem, *gems_, -amount);
     if (gemSesiOynatilsinMi) gm.sounds->OynatGemSesi();

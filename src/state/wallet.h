@@ -21,6 +21,8 @@ public:
     void ArtirToplamAltin(int amount, bool uyariCiksinMi);
     /// With `bonusGemVarmi`, the floating text shows half of the amount as a bonus.
     void ArtirToplamGem(int amount, bool sesCiksinMi, bool bonusGemVarmi);
+    /// For a gain that is announced at another time.
+    void AddGemsUnannounced(int amount);
     void ArtirBostakiIsciSayisi(int amount);
 
     /// The caller has made sure of the funds.

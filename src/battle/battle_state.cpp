@@ -1,0 +1,29 @@
+#include "battle/battle_state.h"
+
+#include <utility>
+
+#include "battle/units/enemy_swordsman_manager.h"
+#include "battle/units/friendly_swordsman_manager.h"
+
+namespace hm {
+namespace {
+
+template <class Kind>
+void DestroyAll(std::vector<Handle<Kind>>& units) {
+    for (const Handle<Kind>& unit : std::exchange(units, {})) {
+        if (unit) unit->object().Destroy();
+    }
+}
+
+}  // namespace
+
+void BattleState::OrtadanKaldirAskerler() {
+    DestroyAll(FriendlyCharacterList);
+    DestroyAll(meleeHeroes);
+}
+
+void BattleState::OrtadanKaldirDusmanlar() {
+    DestroyAll(EnemyCharacterList);
+}
+
+}  // namespace hm
