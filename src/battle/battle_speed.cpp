@@ -80,7 +80,8 @@ void BattleSpeed::BuildPanels() {
 void BattleSpeed::SetSpeed(Speed speed) {
     speed_ = speed;
     gm.pause->SetSpeed(kSpeeds[speed].timeScale);
-    for (ui::Button* button : btnBattleSpeed) button->color = button == btnBattleSpeed[speed] ? kChosenTint : kOtherTint;
+    for (ui::Button* button : btnBattleSpeed)
+        button->color = button == btnBattleSpeed[speed] ? kChosenTint : kOtherTint;
     lock_->SetActive(!x3HizAcikMi);
 }
 

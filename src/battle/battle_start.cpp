@@ -30,10 +30,9 @@ void BattleStart::Build() {
                         "StartEndlessMode", kit::Tone::Blue);
     kit::IconTextButton(buttons, "btnOpenMonstersPanel", place(-66, 46), "hunt", Loc("MonsterHunt"),
                         "OpenMonstersPanel", kit::Tone::Purple);
-    pnlInventoryDoluUyari =
-        &kit::Dialog(gm.hud->interfaceV(), "pnlInventoryDoluUyari", Loc("InventoryFullTitle"),
-                     Loc("InventoryFullQuestion"), {Loc("ToBattle"), "StartNextDay"},
-                     {Loc("Cancel"), "KapaInventoryDoluUyariPanel"});
+    pnlInventoryDoluUyari = &kit::Dialog(gm.hud->interfaceV(), "pnlInventoryDoluUyari", Loc("InventoryFullTitle"),
+                                         Loc("InventoryFullQuestion"), {Loc("ToBattle"), "StartNextDay"},
+                                         {Loc("Cancel"), "KapaInventoryDoluUyariPanel"});
 
     actions().Register("StartNextDay", this, &BattleStart::StartNextDay);
     actions().Register("StartEndlessMode", this, &BattleStart::StartEndlessMode);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/battle_state.h"
 #include "battle/loot_courage_point.h"
 #include "battle/resource_bar.h"
 #include "platform/input/input.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/ui_system.h"
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
-#include "battle/battle_state.h"
 
 namespace hm {
 

@@ -41,9 +41,9 @@ void Deployment::Build() {
         buttons_[slot] = &button;
         actions().Register(action, [this, troop = info.troop] { Send(troop); });
     }
-    kit::Counter(controls, "txtTroopsOut", At(kit::kBottomLeft, 246, 96, 62, 22), "troops")
-        .Sized(13)
-        .SetText([this] { return fmt::format("{}/{}", GetirCakiliOlmayanAskerSayisi(), kMostTroopsOut); });
+    kit::Counter(controls, "txtTroopsOut", At(kit::kBottomLeft, 246, 96, 62, 22), "troops").Sized(13).SetText([this] {
+        return fmt::format("{}/{}", GetirCakiliOlmayanAskerSayisi(), kMostTroopsOut);
+    });
 }
 
 void Deployment::Update() {

@@ -12,8 +12,9 @@
 namespace hm {
 
 void Mana::Build() {
-    sliderMana = &BuildResourceBar(*gm.hud->pnlBattlefield, ResourceRow(1), {"sliderMana", "txtMana", "mana", kit::kBlue},
-                                   [this] { return fmt::format("{} / {}", RoundToInt(mana), RoundToInt(azamiMana)); });
+    sliderMana =
+        &BuildResourceBar(*gm.hud->pnlBattlefield, ResourceRow(1), {"sliderMana", "txtMana", "mana", kit::kBlue},
+                          [this] { return fmt::format("{} / {}", RoundToInt(mana), RoundToInt(azamiMana)); });
 }
 
 void Mana::DuzenleMana() {

@@ -29,12 +29,22 @@ struct PotionKind {
 
 namespace {
 
-constexpr PotionKind kHealthPotion{"CanIksiri",           "potion_health",        "health_potion_drink",
-                                   keys::canIksiriMiktari, Notice::HealthPotionsGained, Notice::HealthFull,
-                                   Notice::NoHealthPotion, Notice::HealthPotionNotReady};
-constexpr PotionKind kManaPotion{"ManaIksiri",           "potion_mana",        "mana_potion_drink",
-                                 keys::manaIksiriMiktari, Notice::ManaPotionsGained, Notice::ManaFull,
-                                 Notice::NoManaPotion,    Notice::ManaPotionNotReady};
+constexpr PotionKind kHealthPotion{"CanIksiri",
+                                   "potion_health",
+                                   "health_potion_drink",
+                                   keys::canIksiriMiktari,
+                                   Notice::HealthPotionsGained,
+                                   Notice::HealthFull,
+                                   Notice::NoHealthPotion,
+                                   Notice::HealthPotionNotReady};
+constexpr PotionKind kManaPotion{"ManaIksiri",
+                                 "potion_mana",
+                                 "mana_potion_drink",
+                                 keys::manaIksiriMiktari,
+                                 Notice::ManaPotionsGained,
+                                 Notice::ManaFull,
+                                 Notice::NoManaPotion,
+                                 Notice::ManaPotionNotReady};
 constexpr float kCooldownSeconds = 10;
 
 }  // namespace

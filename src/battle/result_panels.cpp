@@ -61,7 +61,8 @@ LossPanel BuildLossPanel(Object& canvas, std::string name, const std::string& su
     panel.reason = &kit::Heading(window, "txtReason" + suffix, At(40, 104, 272, 26)).Sized(20);
     panel.note = &kit::Body(window, "txtNote" + suffix, At(40, 68, 272, 44), Loc("DefeatAdvice"));
     kit::Divider(window, "divider", At(0, 38, 340, 8));
-    panel.gold = &RewardCard(window, "txtKazanilanToplamAltin" + suffix, {-kCardPitch / 2, -28}, "gold_pile_1").Sized(22);
+    panel.gold =
+        &RewardCard(window, "txtKazanilanToplamAltin" + suffix, {-kCardPitch / 2, -28}, "gold_pile_1").Sized(22);
     panel.workers = &RewardCard(window, "txtKazanilanToplamIsci" + suffix, {kCardPitch / 2, -28}, "worker").Sized(22);
     ReturnButton(window, suffix);
     return panel;
