@@ -79,7 +79,7 @@ bool SkillBar::IsOwned(Skill skill) const {
 }
 
 bool SkillBar::IsAvailable(Skill skill) const {
-    return gm.battle->inBattle && IsOwned(skill);
+    return gm.battle->running() && IsOwned(skill);
 }
 
 float SkillBar::CooldownLeft(Skill skill) const {
