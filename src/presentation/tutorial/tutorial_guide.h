@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/component.h"
+#include "presentation/kit/widgets_fwd.h"
+
+namespace hm {
+
+class XTweenColor;
+
+/// What the player sees of a tutorial step: the overlay, the lifted and pulsing control, a pointer at it and the
+/// steward's words beside it. Hiding its object hides all of it.
+class TutorialGuide : public Component {
+public:
+    /// Lifts the control over the overlay, in place of any other, and shows that text.
+    void SetupTutorialMode(ui::Widget& ogretilecekEleman, const std::string& textKey);
+    /// Puts the control back. The overlay stays.
+    void CleanupTutorialMode();
+
+    /// The lifted control, or null.
+    ui::Widget* focus() const { return focus_.get(); }
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+
+    ui::Widget* description_ = nullptr;
+    ui::Widget* speech_ = nullptr;
+    ui::Label* words_ = nullptr;
+    ui::Image* pointer_ = nullptr;
+    Handle<ui::Widget> focus_;
+    Handle<XTweenColor> xTweenColor;
+    int restingOrder_ = 0;
+};
+
+}  // namespace hm
