@@ -14,7 +14,6 @@ namespace {
 
 class AccountsTest : public GameFixture {
 protected:
-    GameManager& gm() { return *game.Find("GameManager").Get<GameManager>(); }
     CloudServices& cloud() { return game.application().platform().cloud; }
 
     void FillForms() {

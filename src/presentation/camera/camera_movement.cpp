@@ -138,14 +138,6 @@ void CameraMovement::SwitchToTroops() {
     gm.hud->Select(HudCommand::Troops);
 }
 
-void CameraMovement::SwitchToTalents() {
-    if (IsOpen(View::Talents)) return;
-    if (inTransition_) StartMove(Glide({camera_->localPosition, camera_->localRotation}), false);
-    LeaveCurrentView();
-    OpenPanel(View::Talents);
-    gm.hud->Select(HudCommand::Talents);
-}
-
 void CameraMovement::SwitchToCameraView(int angle, bool sesOynatilsinMi) {
     if (!battleMode_ || inTransition_ || openView_) return;
     if (sesOynatilsinMi) gm.sounds->Play("camera_move");

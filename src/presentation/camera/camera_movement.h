@@ -12,8 +12,8 @@ namespace hm {
 
 class SlidingPanel;
 
-/// The places and panels that the player can open from the bars. The last two need no camera move.
-enum class View { AlchemyLab, Farm, Hayloft, Gardenbed, DailyDeals, Castle, HeroesHall, Troops, Talents, Count };
+/// The places and panels that the player can open from the bars. The troops need no camera move.
+enum class View { AlchemyLab, Farm, Hayloft, Gardenbed, DailyDeals, Castle, HeroesHall, Troops, Count };
 
 /// What the owner of a view's panel wants to hear of. Any of them may be empty.
 struct ViewHooks {
@@ -48,8 +48,6 @@ public:
     void SwitchToBuilding(View view, bool worldCanvasMi = false);
     void SwitchToHeroesHall();
     void SwitchToTroops();
-    /// Closes whatever is open and shows the talents in its place.
-    void SwitchToTalents();
     void SwitchToCameraView(int angle, bool sesOynatilsinMi = true);
     void SwitchToBattleMode();
     void SwitchToNormalMode();

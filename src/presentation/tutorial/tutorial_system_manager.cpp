@@ -113,7 +113,7 @@ void TutorialSystemManager::DurdurOyunuTroopSpawnOgretmekIcin() {
 void TutorialSystemManager::AktiflestirSavasHiziEgitimiEnum() {
     if (egitimIndeksi != kSendTroop || IsRoutineRunning(lesson_)) return;
     const auto& troops = gm.battle->FriendlyCharacterList;
-    if (!troops.empty()) troops.front()->SetHitPoints(kLessonHitPoints);
+    if (!troops.empty()) troops.front()->SetMaxHealth(kLessonHitPoints);
     gm.pause->SetSpeed(1);
     StandBack();
     RestartRoutine(lesson_, PauseForLesson(1, kSpeedUp));
