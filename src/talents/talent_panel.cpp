@@ -59,8 +59,7 @@ TalentNode BuildNode(Object& tree, const Talent& talent) {
     node.button = &kit::Tile(tree, talent.name(), At(kit::kTop, position.x, position.y, kNodeSize, kNodeSize),
                              "talent_" + talent.name(), fmt::format("Open{}TalentAciklama", talent.popupStem));
     node.curtain = &kit::Icon(*node.button, "curtain", At(kit::kBottomRight, -6, 7, 20, 20), "lock");
-    node.progress =
-        &kit::Number(*node.button, "txt_" + talent.name(), At(kit::kBottomRight, -7, 6, 30, 16)).Sized(13);
+    node.progress = &kit::Number(*node.button, "txt_" + talent.name(), At(kit::kBottomRight, -7, 6, 30, 16)).Sized(13);
     return node;
 }
 
@@ -80,9 +79,8 @@ void BuildCard(TalentPanel& panel) {
     kit::Divider(popup, "divider", across(-142, 8));
     panel.txtTalentAciklama = &kit::Body(popup, "txtTalentAciklama", across(-198, 98));
     panel.sliderTalentLevel = &kit::ProgressBar(popup, "sliderTalentLevel", across(-264, 16), kit::kGold);
-    panel.btnUpgradeTalent =
-        &kit::IconTextButton(popup, "btnUpgradeTalent", At(kit::kBottom, 0, 34, 160, 44), "talent_point",
-                             Loc("Upgrade"), {}, kit::Tone::Green);
+    panel.btnUpgradeTalent = &kit::IconTextButton(popup, "btnUpgradeTalent", At(kit::kBottom, 0, 34, 160, 44),
+                                                  "talent_point", Loc("Upgrade"), {}, kit::Tone::Green);
 
     const auto message = [&card](const char* name, const char* key) {
         auto& label = kit::Heading(card, name, kit::Fill(14), Loc(key)).Colored(kit::kBadInk);
@@ -103,8 +101,8 @@ TalentPanel BuildTalentPanel(Object& canvas) {
 
     std::vector<Object*> trees;
     for (const TreeLook& look : kTrees) {
-        auto& tree = kit::Inset(*panel.pnlTalent, look.name,
-                                At(kit::kLeft, look.left + look.width / 2, -6, look.width, 340));
+        auto& tree =
+            kit::Inset(*panel.pnlTalent, look.name, At(kit::kLeft, look.left + look.width / 2, -6, look.width, 340));
         kit::Heading(tree, "title", kit::Across(kit::kTop, -15, 20, 4), Loc(look.titleKey)).Sized(14);
         trees.push_back(&tree.object());
     }

@@ -28,8 +28,6 @@ void ListModels(const Object& parent, std::vector<std::string>& lines) {
 
 class CastleTest : public GameFixture {
 protected:
-    GameManager& gm() { return *game.Find("GameManager").Get<GameManager>(); }
-
     std::vector<std::string> Buildings() {
         std::vector<std::string> lines;
         ListModels(game.Find("castleBuildings"), lines);

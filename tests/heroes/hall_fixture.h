@@ -14,7 +14,6 @@ namespace hm {
 class HallFixture : public GameFixture {
 protected:
     static const ItemCatalogue& items() { return SharedAssets().Get<ItemCatalogue>(); }
-    GameManager& gm() { return *game.Find("GameManager").Get<GameManager>(); }
 
     /// The first item that answers the description.
     static int IdOf(ItemClass itemClass, ItemType type, Rarity rarity = Rarity::Common) {

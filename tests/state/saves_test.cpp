@@ -26,10 +26,10 @@ TEST(KeyTable, DamagedValuesReadAsTheDefaultOrTheNearestValid) {
         PreferenceValue stored;
         PreferenceValue read;
     } cases[] = {
-        {"toplamAltin", -1, 250},        {"toplamAltin", 12.f, 250},        {"toplamAltin", INT_MAX, INT_MAX},
-        {"oyunZorlugu", NAN, 1.f},       {"suankiDeneyim", INFINITY, 0.f},  {"Inventory_0_0", 196, 23},
-        {"Inventory_0_0", -1, -1},       {"Hero_0_Item_0", 192, -1},        {"healSkillLevel", 9, 1},
-        {"manaAmountLevel", -4, 0},      {"QualityLevel", 6, 3},            {"FixedDPIFactor", 0.1f, 0.8f},
+        {"toplamAltin", -1, 250},   {"toplamAltin", 12.f, 250},       {"toplamAltin", INT_MAX, INT_MAX},
+        {"oyunZorlugu", NAN, 1.f},  {"suankiDeneyim", INFINITY, 0.f}, {"Inventory_0_0", 196, 23},
+        {"Inventory_0_0", -1, -1},  {"Hero_0_Item_0", 192, -1},       {"healSkillLevel", 9, 1},
+        {"manaAmountLevel", -4, 0}, {"QualityLevel", 6, 3},           {"FixedDPIFactor", 0.1f, 0.8f},
     };
     for (const auto& [key, stored, read] : cases) EXPECT_EQ(FindKey(key)->Validate(&stored), read) << key;
 }

@@ -22,6 +22,10 @@ void GameFixture::ReloadGameScene() {
     game.Step();
 }
 
+GameManager& GameFixture::gm() {
+    return *game.Find("GameManager").Get<GameManager>();
+}
+
 void GameFixture::TearDown() {
     if (game.running()) game.Quit();
     game.errors().Check();

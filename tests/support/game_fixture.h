@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/game_driver.h"
+#include "state/game_manager.h"
 
 namespace hm {
 
@@ -22,6 +23,9 @@ protected:
 
     /// Builds the game scene anew from the saved state: a quick restart, without the loading scene.
     void ReloadGameScene();
+
+    /// The running game's manager.
+    GameManager& gm();
 
     GameDriver game;
 };

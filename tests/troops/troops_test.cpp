@@ -15,8 +15,6 @@ namespace {
 
 class TroopsTest : public GameFixture {
 protected:
-    GameManager& gm() { return *game.Find("GameManager").Get<GameManager>(); }
-
     void Set(std::initializer_list<Key<int>> levelKeys, int level) {
         for (Key<int> key : levelKeys) game.saves().Set(key, level);
     }

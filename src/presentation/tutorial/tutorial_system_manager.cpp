@@ -30,7 +30,8 @@ ui::Widget* TutorialSystemManager::focus() const {
 }
 
 void TutorialSystemManager::KontrolEtEgitimBaslasinMi() {
-    if (EgitimAktifMi() || saves.Get(keys::EgitimTamamlandiMi) != 0 || saves.Get(keys::level) > kLastTaughtLevel) return;
+    if (EgitimAktifMi() || saves.Get(keys::EgitimTamamlandiMi) != 0 || saves.Get(keys::level) > kLastTaughtLevel)
+        return;
     guide_ = &kit::Group(gm.hud->interfaceV(), "tutorial").object().Add<TutorialGuide>();
     // Opening the shop counts as a step, so it must not be within reach during the battle.
     gm.hud->Command(HudCommand::ShopInBattle).button->SetActive(false);
