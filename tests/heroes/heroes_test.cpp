@@ -88,7 +88,7 @@ TEST_F(HeroesTest, TheShowcaseTurnsWithADragAndLeavesWithTheHall) {
     game.DragBetween({560, 480}, {720, 480});
     EXPECT_GT(Angle(gm().heroesHall->gosterilenHero()->rotation(), facing), 20);
 
-    gm().cameraMovement->SwitchToTalents();
+    game.Do("AcTalentEkrani");
     game.Do("OpenNextHeroPanel");
     EXPECT_EQ(game.TryFind("gosterilenHero"), nullptr);
 }

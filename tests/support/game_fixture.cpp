@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/folders.h"
 #include "platform/content/asset_files.h"
+#include "platform/scene/object.h"
 #include "state/scenes.h"
 
 namespace hm {
