@@ -95,7 +95,7 @@ void BuildCard(TalentPanel& panel) {
 
 TalentPanel BuildTalentPanel(Object& canvas) {
     TalentPanel panel;
-    panel.pnlTalent = &kit::Window(canvas, "pnlTalent", At(0, -27, 776, 388), {}, "KapaTalentEkrani");
+    panel.pnlTalent = &kit::Window(canvas, "pnlTalent", At(0, -27, 776, 388), Loc("Talents_1"), "KapaTalentEkrani");
     kit::Named(panel.pnlTalent->title, "txtTalentHeader");
     kit::Named(panel.pnlTalent->close, "btnCloseTalents");
 
