@@ -79,7 +79,7 @@ public:
             return mesh_.vertices[last - back].position - mesh_.vertices[last].position;
         };
         if (glm::cross(edge(secondBack), edge(thirdBack)).y < 0) std::swap(secondBack, thirdBack);
-        mesh_.indices.insert(mesh_.indices.end(), {last, last - secondBack, last - thirdBack});
+        mesh_.indices.insert(mesh_.indices.end(), {last - thirdBack, last - secondBack, last});
     }
     /// Closes the cell that ends at the last vertex, in a grid with rows of that many vertices.
     void AddCell(std::uint32_t row) {
@@ -88,6 +88,8 @@ public:
     }
 
     std::shared_ptr<const Model> Finish() {
+        // What was painted last lies on top and is drawn first, which spares painting what it covers.
+        std::ranges::reverse(mesh_.indices);
         mesh_.bounds = {mesh_.vertices[0].position, mesh_.vertices[0].position};
         for (const Vertex& vertex : mesh_.vertices) {
             mesh_.bounds = {glm::min(mesh_.bounds.min, vertex.position), glm::max(mesh_.bounds.max, vertex.position)};

@@ -32,12 +32,12 @@ vec4 Sunlit(vec4 paint, vec3 normal) {
     float sun = max(dot(normal, uToSun), 0.0);
     // Weak lights from where the cameras stand keep the shapes apart where the sun does not reach.
     float fill = 0.24 * max(dot(normal, vec3(-0.2, 0.1, -0.97)), 0.0) + 0.2 * max(normal.z, 0.0);
-    vec3 light = mix(kBounceLight, kSkyLight, normal.y * 0.5 + 0.5) + fill * (1.0 - sun) + kSunLight * sun;
+    vec3 light = mix(kBounceLight, kSkyLight, normal.y * 0.5 + 0.5) + vec3(1.25, 1.05, 0.7) * fill * (1.0 - sun) + kSunLight * sun;
     return vec4(paint.rgb * mix(light, vec3(1.12), paint.a), min(sun / uToSun.y, 1.0) * (1.0 - paint.a));
 }
 
 float HazeAt(vec3 position) {
-    float far = clamp((distance(position, uEye) - 34.0) / 170.0, 0.0, 1.0);
+    float far = clamp((distance(position, uEye) - 42.0) / 160.0, 0.0, 1.0);
     return far * (1.25 - 0.25 * far);
 }
 

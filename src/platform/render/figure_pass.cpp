@@ -10,11 +10,11 @@ namespace {
 
 /// Shadows lie just above the roads and patches that are laid on the ground.
 constexpr float kShadowHeight = 0.13f;
-constexpr float kShadowStrength = 0.9f;
+constexpr float kShadowStrength = 0.85f;
 /// A limb whose shadow is narrower than this adds nothing to the figure's.
-constexpr float kNarrowestShadow = 0.06f;
+constexpr float kNarrowestShadow = 0.14f;
 /// A jointed model higher than this stands on something, such as a wall, and has a spot under its feet there.
-constexpr float kPerchHeight = 1.2f;
+constexpr float kPerchHeight = 0.3f;
 
 /// The rest box with room for reaching limbs and the shadow.
 MeshBounds Reach(const DrawItem& item) {
@@ -38,10 +38,10 @@ void AddShadowOf(const MeshBounds& box, const Mat4& toWorld, float opacity, Spri
     const Vec3 across = Vec3(xx, 0, xz) / std::sqrt(xx);
     const Vec3 along(0, 0, std::sqrt(std::max(zz - across.z * across.z, 0.f)));
     if (across.x * along.z < kNarrowestShadow * kNarrowestShadow) return;
-    // The glow is solid only near its middle: spread wide and overdriven, it is a spot with a soft rim.
-    constexpr float kSpread = 1.55f;
-    sprites.Add(ParticleSprite::Glow, ShadowOf(centre) + kUp * kShadowHeight, across * kSpread, along * kSpread,
-                Color(0, 0, 0, 2 * opacity));
+    // A limb is boxier than its ellipsoid, and the sprite's disc stops short of its edge.
+    constexpr float kSpread = 1.22f;
+    sprites.Add(ParticleSprite::Disc, ShadowOf(centre) + kUp * kShadowHeight, across * kSpread, along * kSpread,
+                Color(0, 0, 0, kShadowStrength * opacity));
 }
 
 int DrawShadows(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
@@ -50,7 +50,6 @@ int DrawShadows(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, 
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glEnable(GL_BLEND);
     glBlendEquation(GL_MAX);
-    glEnable(GL_CULL_FACE);
     painter.BeginFlatShadows(viewpoint, kShadowHeight, kShadowStrength);
     int triangles = 0;
     for (const DrawItem& item : items) {
@@ -62,7 +61,7 @@ int DrawShadows(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, 
         if (quality.movingShadows == MovingShadows::Exact) {
             triangles += painter.Draw(item, 2 * viewpoint.PixelSizeAt(foot));
         } else if (quality.movingShadows == MovingShadows::Spot) {
-            AddShadowOf(item.model->mesh.bounds, item.world, item.opacity / 2, sprites);
+            AddShadowOf(item.model->mesh.bounds, item.world, item.opacity * 0.7f, sprites);
         } else {
             const auto& limbs = painter.LimbsOf(item);
             for (size_t bone = 0; bone < limbs.size(); ++bone) {
@@ -70,7 +69,6 @@ int DrawShadows(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, 
             }
         }
     }
-    glDisable(GL_CULL_FACE);
     return triangles + sprites.Draw(viewpoint.viewProjection);
 }
 
@@ -86,16 +84,16 @@ int DrawFigures(std::vector<DrawItem>& items, const Viewpoint& viewpoint, const 
     });
 
     glEnable(GL_DEPTH_TEST);
-    glFrontFace(GL_CW);
     int triangles = DrawShadows(items, viewpoint, quality, painter, sprites);
 
     gl::ResetState();
     glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     painter.BeginWorld(viewpoint, shadows);
+    int flushedAt = 0;
     for (const DrawItem& item : items) {
         if (item.opacity < 1) glEnable(GL_BLEND);
+        gl::FlushInBatches(triangles, flushedAt);
         triangles += painter.Draw(item, quality.finestDetail * viewpoint.PixelSizeAt(item.world[3]));
     }
     gl::ResetState();

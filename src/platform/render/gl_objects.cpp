@@ -63,6 +63,13 @@ void ResetState() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+void FlushInBatches(int trianglesDrawn, int& flushedAt) {
+    constexpr int kBatchSize = 7000;
+    if (trianglesDrawn - flushedAt < kBatchSize) return;
+    flushedAt = trianglesDrawn;
+    glFlush();
+}
+
 Program::Program(Source vertex, Source fragment) : id_(glCreateProgram()) {
     Attach(id_, GL_VERTEX_SHADER, vertex);
     Attach(id_, GL_FRAGMENT_SHADER, fragment);

@@ -44,6 +44,10 @@ void SetAttribute(GLuint index, int count, GLenum type, bool normalized, size_t 
 /// Turns off depth test, culling, scissor and blending, and allows writing everything.
 void ResetState();
 
+/// Hands the driver what has been drawn so far if enough has gathered since `flushedAt`. A software driver then
+/// fills those triangles on its other threads while this one goes on setting up the next.
+void FlushInBatches(int trianglesDrawn, int& flushedAt);
+
 /// A linked pair of shaders, each joined from pieces of GLSL. Throws GraphicsError if the driver refuses them.
 class Program {
 public:

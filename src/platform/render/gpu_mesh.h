@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/model/mesh.h"
@@ -21,6 +22,8 @@ public:
 
     /// Returns the number of triangles.
     int Draw() const;
+    /// From now on draws these triangles of its vertices.
+    void SetIndices(std::span<const std::uint32_t> indices);
 
 private:
     gl::VertexArray layout_;

@@ -29,25 +29,20 @@ vec4 Dressed(vec3 position, vec3 normal) {
 
 constexpr std::string_view kWorldVertex = R"(
 out vec4 vColor;
-out vec3 vShadow;
 void main() {
     mat3x4 bone = Bone();
     vec3 position = vec4(aPosition, 1.0) * bone;
     vColor = mix(Dressed(position, normalize(vec4(aNormal, 0.0) * bone)), vec4(kHaze, 0.0), HazeAt(position));
-    vShadow = ShadowPlace(position + uToSun * 0.25);
+    // Looked up for each corner: a figure's triangles are so small that this is the cheaper place.
+    float shadow = (1.0 - textureLod(uShadowMap, ShadowPlace(position + uToSun * 0.25), 0.0)) * vColor.a * 0.8;
+    vColor.a = uLook[0].a < 1.0 ? uLook[0].a : shadow;
     gl_Position = uViewProjection * vec4(position, 1.0);
 })";
 
 constexpr std::string_view kWorldFragment = R"(
-uniform highp sampler2DShadow uShadowMap;
-uniform vec4 uLook[2];
 in vec4 vColor;
-in vec3 vShadow;
 out vec4 oColor;
-void main() {
-    float shadow = (1.0 - texture(uShadowMap, vShadow)) * vColor.a * 0.8;
-    oColor = vec4(vColor.rgb, uLook[0].a < 1.0 ? uLook[0].a : shadow);
-})";
+void main() { oColor = vColor; })";
 
 constexpr std::string_view kFlatShadowVertex = R"(
 uniform vec2 uGround;
@@ -97,6 +92,7 @@ void MeshPainter::Begin(const gl::Program& program, const Viewpoint& viewpoint) 
     program.Use();
     program.Set("uViewProjection", viewpoint.viewProjection);
     program.Set("uEye", viewpoint.eye);
+    viewer_ = Vec4(viewpoint.eye, 1);
     bonesUniform_ = program.Find("uBones");
     lookUniform_ = program.Find("uLook");
 }
@@ -108,6 +104,7 @@ void MeshPainter::BeginWorld(const Viewpoint& viewpoint, const ShadowMap& shadow
 
 void MeshPainter::BeginFlatShadows(const Viewpoint& viewpoint, float groundHeight, float strength) {
     Begin(flatShadowProgram_, viewpoint);
+    viewer_ = Vec4(kToSun, 0);
     flatShadowProgram_.Set("uToSun", kToSun);
     flatShadowProgram_.Set("uGround", Vec2(groundHeight, strength));
 }
@@ -135,18 +132,22 @@ int MeshPainter::Draw(const DrawItem& item, float tolerance) {
     const float scale = glm::length(Vec3(item.world[1]));
     size_t level = 0;
     while (level + 1 < kTolerances.size() && kTolerances[level + 1] * scale <= tolerance) ++level;
-    std::optional<GpuMesh>& mesh = PreparedOf(item).meshes[level];
+    std::optional<FigureMesh>& mesh = PreparedOf(item).meshes[level];
     if (!mesh) mesh.emplace(level == 0 ? model.mesh : Simplified(model.mesh, kTolerances[level]));
 
     std::array<glm::mat3x4, kMaxBones> rows;
-    for (size_t bone = 0; bone < model.bones.size(); ++bone)
-        rows[bone] = glm::mat3x4(glm::transpose(item.BoneToWorld(bone)));
+    std::array<Vec4, kMaxBones> viewers;
+    for (size_t bone = 0; bone < model.bones.size(); ++bone) {
+        const Mat4 toWorld = item.BoneToWorld(bone);
+        rows[bone] = glm::mat3x4(glm::transpose(toWorld));
+        viewers[bone] = Vec4(glm::inverse(glm::mat3(toWorld)) * Vec3(viewer_ - toWorld[3] * viewer_.w), viewer_.w);
+    }
     glUniform4fv(bonesUniform_, static_cast<GLsizei>(3 * model.bones.size()), &rows[0][0].x);
     const Vec4 look[] = {Vec4(item.tint, item.opacity), item.darkness > 0
                                                             ? Vec4(kDarkColor, item.darkness * kDeepestDarkness)
                                                             : Vec4(kFlashColor, item.flash * kBrightestFlash)};
     glUniform4fv(lookUniform_, 2, &look[0].x);
-    return mesh->Draw();
+    return mesh->Draw(viewers);
 }
 
 }  // namespace hm

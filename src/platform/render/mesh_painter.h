@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "platform/render/draw_item.h"
-#include "platform/render/gpu_mesh.h"
+#include "platform/render/figure_mesh.h"
 #include "platform/render/viewpoint.h"
 
 namespace hm {
@@ -13,7 +13,7 @@ namespace hm {
 class ShadowMap;
 
 /// Draws single models in their poses, and keeps their meshes with the driver.
-/// One of the `Begin` calls sets up the program; the caller sets depth test, culling and blending.
+/// One of the `Begin` calls sets up the program; the caller sets depth test and blending.
 class MeshPainter {
 public:
     MeshPainter();
@@ -38,7 +38,7 @@ private:
     struct Prepared {
         /// Held so that no other model can take its address.
         std::shared_ptr<const Model> model;
-        std::array<std::optional<GpuMesh>, kTolerances.size()> meshes;
+        std::array<std::optional<FigureMesh>, kTolerances.size()> meshes;
         std::vector<std::optional<MeshBounds>> limbs;
     };
 
@@ -48,6 +48,8 @@ private:
     gl::Program worldProgram_;
     gl::Program flatShadowProgram_;
     gl::Program pictureProgram_;
+    /// Faces turned away from this point or direction are not drawn.
+    Vec4 viewer_{0};
     GLint bonesUniform_ = -1;
     GLint lookUniform_ = -1;
     std::unordered_map<const Model*, Prepared> prepared_;

@@ -104,8 +104,6 @@ struct ModelPictures::Studio {
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CCW);
         item.world = Turned(style.yaw);
         if (style.darkened) item.darkness = 1;
         painter.BeginPicture(FitViewpoint(*item.model, style, target.size(), turning));

@@ -62,7 +62,7 @@ Vec2 SpriteAt(ParticleSprite sprite, Vec2 p) {
         case ParticleSprite::Shard:
             return {p.x < 0 ? 1.f : 0.78f, Inside(folded.x * 1.8f + folded.y - 0.92f)};
         case ParticleSprite::Disc:
-            return {1, Inside(radius - 0.88f)};
+            return {1, Inside(radius - 0.85f, 0.12f)};
         case ParticleSprite::Plus:
             return {1, Inside(glm::max(glm::min(folded.x, folded.y) - 0.27f, glm::max(folded.x, folded.y) - 0.85f))};
         case ParticleSprite::Bolt: {

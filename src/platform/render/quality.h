@@ -17,6 +17,8 @@ enum class MovingShadows {
     Exact,
 };
 
+enum class AntiAliasing { Never, WhileCameraRests, Always };
+
 /// What a quality level turns on.
 struct Quality {
     /// The width of the scenery's shadow map.
@@ -24,7 +26,7 @@ struct Quality {
     /// Blurred shadow edges, darkening around the foot of things, and mottled ground.
     bool richScenery;
     MovingShadows movingShadows;
-    bool antiAliased;
+    AntiAliasing antiAliasing;
     /// The share of each effect's particles that is drawn.
     float particleShare;
     /// Details of a moving model that are smaller than this many pixels may be smoothed away.
@@ -34,12 +36,12 @@ struct Quality {
 };
 
 inline constexpr std::array<Quality, GraphicsSettings::kHighestQuality + 1> kQualityLevels = {{
-    {1024, false, MovingShadows::Spot, false, 0.35f, 2.4f},
-    {2048, false, MovingShadows::Spot, false, 0.5f, 2.0f},
-    {2048, true, MovingShadows::Limbs, false, 0.75f, 1.7f},
-    {4096, true, MovingShadows::Limbs, true, 1.0f, 1.4f},
-    {4096, true, MovingShadows::Exact, true, 1.0f, 0.8f},
-    {8192, true, MovingShadows::Exact, true, 1.0f, 0.0f},
+    {1024, false, MovingShadows::Spot, AntiAliasing::Never, 0.35f, 2.6f},
+    {2048, false, MovingShadows::Spot, AntiAliasing::Never, 0.5f, 2.3f},
+    {2048, true, MovingShadows::Limbs, AntiAliasing::Never, 0.75f, 2.0f},
+    {4096, true, MovingShadows::Limbs, AntiAliasing::WhileCameraRests, 1.0f, 1.8f},
+    {4096, true, MovingShadows::Exact, AntiAliasing::WhileCameraRests, 1.0f, 1.0f},
+    {8192, true, MovingShadows::Exact, AntiAliasing::Always, 1.0f, 0.0f},
 }};
 
 inline const Quality& QualityOf(const GraphicsSettings& settings) {

@@ -29,6 +29,30 @@ void main() {
     oColor = vec4(picture.rgb * mix(vec3(1.0), kShade, picture.a) * (1.0 - 0.55 * corner * corner), 1.0);
 })";
 
+/// Tells a resting camera from one that moves, or only pauses under a dragging finger.
+class CameraWatch {
+public:
+    bool Rests(const Mat4& viewProjection, std::uint64_t frame) {
+        constexpr int kFramesToSettle = 6;
+        // A picture taken out of the run of frames, such as a screenshot, shows no movement.
+        if (frame != lastFrame_ + 1) {
+            framesUntilRest_ = 0;
+        } else if (viewProjection != lastViewProjection_) {
+            framesUntilRest_ = kFramesToSettle;
+        } else if (framesUntilRest_ > 0) {
+            --framesUntilRest_;
+        }
+        lastFrame_ = frame;
+        lastViewProjection_ = viewProjection;
+        return framesUntilRest_ == 0;
+    }
+
+private:
+    Mat4 lastViewProjection_{0};
+    std::uint64_t lastFrame_ = 0;
+    int framesUntilRest_ = 0;
+};
+
 }  // namespace
 
 struct Renderer::Passes {
@@ -43,27 +67,27 @@ struct Renderer::Passes {
         }
     }
 
-    void FitTarget(glm::ivec2 screenSize, const GraphicsSettings& settings) {
-        const float factor = glm::clamp(settings.resolutionFactor, GraphicsSettings::kLowestResolution,
-                                        GraphicsSettings::kHighestResolution);
-        const glm::ivec2 size = glm::max(glm::ivec2(glm::round(Vec2(screenSize) * factor)), 1);
-        const bool antiAliased = QualityOf(settings).antiAliased;
-        if (!target || target->size() != size || target->antiAliased() != antiAliased)
-            target.emplace(size, antiAliased);
+    const RenderTarget& TargetOf(glm::ivec2 size, bool antiAliased) {
+        std::optional<RenderTarget>& target = antiAliased ? smoothTarget : plainTarget;
+        if (!target || target->size() != size) target.emplace(size, antiAliased);
+        return *target;
     }
 
-    void DrawWorld(Scene& scene, const Viewpoint& viewpoint, const Quality& quality) {
+    const RenderTarget& DrawWorld(Scene& scene, const Viewpoint& viewpoint, glm::ivec2 size, const Quality& quality) {
         SortViews(scene);
-        triangles = sceneryPass.Draw(scenery, viewpoint, quality, *target);
+        const bool cameraRests = cameraWatch.Rests(viewpoint.viewProjection, scene.time().frame);
+        const RenderTarget& target = TargetOf(size, quality.antiAliasing >= (cameraRests ? AntiAliasing::WhileCameraRests : AntiAliasing::Always));
+        triangles = sceneryPass.Draw(scenery, viewpoint, quality, target, cameraRests);
         triangles += DrawFigures(figures, viewpoint, quality, sceneryPass.shadows(), painter, sprites);
         triangles += DrawParticles(scene, viewpoint, quality.particleShare, sprites);
-        target->Resolve();
+        target.Resolve();
+        return target;
     }
 
-    void Finish() const {
+    void Finish(const RenderTarget& target) const {
         finishProgram.Use();
-        finishProgram.Set("uSize", Vec2(target->size()));
-        gl::BindTexture(0, target->color());
+        finishProgram.Set("uSize", Vec2(target.size()));
+        gl::BindTexture(0, target.color());
         gl::DrawCover();
     }
 
@@ -72,7 +96,9 @@ struct Renderer::Passes {
     SceneryPass sceneryPass;
     ModelPictures pictures;
     gl::Program finishProgram{{gl::kCoverVertexShader}, {kDaylightGlsl, kFinishFragment}};
-    std::optional<RenderTarget> target;
+    CameraWatch cameraWatch;
+    std::optional<RenderTarget> plainTarget;
+    std::optional<RenderTarget> smoothTarget;
     std::vector<DrawItem> scenery;
     std::vector<DrawItem> figures;
     int triangles = 0;
@@ -96,14 +122,16 @@ void Renderer::Draw(Scene& scene, glm::ivec2 size, const GraphicsSettings& setti
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    {
-        const gl::FramebufferKeeper screen;
-        passes_->FitTarget(size, settings);
-        const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
-        const Viewpoint viewpoint(scene.camera->View(), scene.camera->Projection(aspect), passes_->target->size().y);
-        passes_->DrawWorld(scene, viewpoint, QualityOf(settings));
-    }
-    passes_->Finish();
+    const float factor = glm::clamp(settings.resolutionFactor, GraphicsSettings::kLowestResolution, GraphicsSettings::kHighestResolution);
+    const glm::ivec2 scaledSize = glm::max(glm::ivec2(glm::round(Vec2(size) * factor)), 1);
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const Viewpoint viewpoint(scene.camera->View(), scene.camera->Projection(aspect), scaledSize.y);
+
+    const gl::FramebufferKeeper screen;
+    const RenderTarget& target = passes_->DrawWorld(scene, viewpoint, scaledSize, QualityOf(settings));
+    screen.Restore();
+    passes_->Finish(target);
+    glFlush();
 }
 
 ModelPictures& Renderer::pictures() {

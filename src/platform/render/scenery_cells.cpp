@@ -1,5 +1,6 @@
 #include "platform/render/scenery_cells.h"
 
+#include <algorithm>
 #include <glm/matrix.hpp>
 #include <string_view>
 
@@ -27,9 +28,15 @@ std::uint64_t FingerprintOf(const DrawItem& item) {
     return HashBytes(&facts);
 }
 
+MeshBounds BoundsOf(const DrawItem& item) {
+    return Transformed(item.model->mesh.bounds, item.world);
+}
+
 SceneryCells::Key KeyOf(const DrawItem& item) {
-    const Vec3 cell = glm::floor(Vec3(item.world * Vec4(item.model->mesh.bounds.centre(), 1)) / kCellSize);
-    return {item.castsShadow, static_cast<int>(cell.x), static_cast<int>(cell.z)};
+    using enum SceneryCells::Layer;
+    const MeshBounds box = BoundsOf(item);
+    const Vec3 cell = glm::floor(box.centre() / kCellSize);
+    return {item.castsShadow ? Casters : box.min.y > 0 ? OnGround : Ground, static_cast<int>(cell.x), static_cast<int>(cell.z)};
 }
 
 void Append(const DrawItem& item, Mesh& merged) {
@@ -83,11 +90,13 @@ std::optional<MeshBounds> SceneryCells::Update(std::span<const DrawItem> items) 
         if (stale) note(entry.second.bounds);
         return stale;
     });
-    for (const auto& [key, group] : groups) {
+    for (auto& [key, group] : groups) {
         if (cells_.contains(key)) continue;
+        // The highest first, so that what it covers is never painted.
+        std::ranges::stable_sort(group.items, {}, [](const DrawItem* item) { return -BoundsOf(*item).max.y; });
         Mesh merged;
         for (const DrawItem* item : group.items) Append(*item, merged);
-        cells_.emplace(key, Cell{GpuMesh(merged), merged.bounds, std::get<bool>(key), group.fingerprint});
+        cells_.emplace(key, Cell{GpuMesh(merged), merged.bounds, std::get<Layer>(key), group.fingerprint});
         note(merged.bounds);
     }
     return changed;

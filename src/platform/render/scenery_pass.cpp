@@ -83,25 +83,25 @@ SceneryPass::SceneryPass()
       mottling_(PaintMottling()) {}
 
 int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-                      const RenderTarget& target) {
+                      const RenderTarget& target, bool cameraRests) {
     const std::optional<MeshBounds> changed = cells_.Update(items);
     if (changed || quality != lastShot_.quality) UpdateShadows(changed, quality);
-    const Shot shot{viewpoint.viewProjection, target.size(), quality};
-    const bool resting = !changed && shot == lastShot_;
+    const Shot shot{viewpoint.viewProjection, target.size(), target.antiAliased(), quality};
+    if (changed || shot != lastShot_) pictureIsKept_ = false;
     lastShot_ = shot;
 
     target.Bind();
     gl::ResetState();
     glEnable(GL_DEPTH_TEST);
-    if (resting && pictureIsKept_) {
+    if (pictureIsKept_) {
         DrawKeptPicture();
         return 0;
     }
     glClear(GL_DEPTH_BUFFER_BIT);
     const int triangles = DrawCells(viewpoint, quality);
     DrawSky(viewpoint);
-    pictureIsKept_ = resting;
-    if (resting) {
+    if (cameraRests) {
+        pictureIsKept_ = true;
         if (!keptPicture_ || keptPicture_->size() != target.size()) keptPicture_.emplace(target.size(), false);
         target.CopyTo(*keptPicture_);
         target.Bind();
@@ -112,14 +112,14 @@ int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoin
 void SceneryPass::UpdateShadows(const std::optional<MeshBounds>& changed, const Quality& quality) {
     std::optional<MeshBounds> shadowed;
     for (const auto& [key, cell] : cells_.cells()) {
-        if (cell.castsShadow) shadowed = Joined(shadowed.value_or(cell.bounds), WithShadow(cell.bounds));
+        if (cell.CastsShadow()) shadowed = Joined(shadowed.value_or(cell.bounds), WithShadow(cell.bounds));
     }
     const MeshBounds everywhere = shadowed.value_or(MeshBounds{});
     const bool emptied = shadows_.Cover(everywhere, quality.shadowMapSize);
     if (!emptied && !changed) return;
     shadows_.Redraw(emptied ? everywhere : WithShadow(*changed), [&](const MeshBounds& area) {
         for (const auto& [key, cell] : cells_.cells()) {
-            if (cell.castsShadow && OverlapOnGround(WithShadow(cell.bounds), area)) cell.mesh.Draw();
+            if (cell.CastsShadow() && OverlapOnGround(WithShadow(cell.bounds), area)) cell.mesh.Draw();
         }
     });
 }
@@ -131,7 +131,7 @@ int SceneryPass::DrawCells(const Viewpoint& viewpoint, const Quality& quality) c
     }
     // Near before far and the ground last, so that little is painted only to be covered.
     std::ranges::sort(seen, {}, [&](const SceneryCells::Cell* cell) {
-        return std::pair(!cell->castsShadow, glm::distance(cell->bounds.centre(), viewpoint.eye));
+        return std::pair(cell->layer, glm::distance(cell->bounds.centre(), viewpoint.eye));
     });
 
     const gl::Program& program = quality.richScenery ? richProgram_ : plainProgram_;
@@ -144,7 +144,11 @@ int SceneryPass::DrawCells(const Viewpoint& viewpoint, const Quality& quality) c
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     int triangles = 0;
-    for (const SceneryCells::Cell* cell : seen) triangles += cell->mesh.Draw();
+    int flushedAt = 0;
+    for (const SceneryCells::Cell* cell : seen) {
+        triangles += cell->mesh.Draw();
+        gl::FlushInBatches(triangles, flushedAt);
+    }
     glDisable(GL_CULL_FACE);
     return triangles;
 }
@@ -164,6 +168,7 @@ void SceneryPass::DrawKeptPicture() const {
     glDepthFunc(GL_ALWAYS);
     gl::DrawCover();
     glDepthFunc(GL_LEQUAL);
+    glFlush();
 }
 
 }  // namespace hm

@@ -19,8 +19,7 @@ public:
     SceneryPass();
 
     /// Covers `target` and leaves it bound. Returns the number of triangles drawn.
-    int Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-             const RenderTarget& target);
+    int Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality, const RenderTarget& target, bool cameraRests);
 
     const ShadowMap& shadows() const { return shadows_; }
 
@@ -29,6 +28,7 @@ private:
     struct Shot {
         Mat4 viewProjection{0};
         glm::ivec2 size{0};
+        bool antiAliased = false;
         Quality quality{};
 
         bool operator==(const Shot&) const = default;

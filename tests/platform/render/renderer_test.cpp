@@ -1,9 +1,13 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
+
 #include "platform/engine_fixture.h"
 #include "platform/model/model_view.h"
 #include "platform/render/daylight.h"
 #include "platform/render/frame_capture.h"
+#include "platform/render/gl_objects.h"
+#include "platform/render/model_pictures.h"
 #include "platform/render/window.h"
 #include "platform/scene/camera.h"
 
@@ -67,6 +71,24 @@ TEST_F(RendererTest, ARestingCameraReusesTheSceneryAndItStillHidesWhatIsBehind) 
     EXPECT_NEAR(BrightnessAt({0, 4.5f, 0}), roof, 3);
     figure.object().localPosition.y = 5;
     EXPECT_LT(BrightnessAt({0, 4.5f, 0}), roof / 2);
+}
+
+TEST_F(RendererTest, APictureIsUprightFillsItsFrameAndIsKept) {
+    constexpr int kSide = 128;
+    const unsigned texture = renderer.pictures().Still("grove_pines", {}, kSide);
+    EXPECT_EQ(renderer.pictures().Still("grove_pines", {}, kSide), texture);
+
+    const gl::Framebuffer framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const auto widthOfRow = [&](int row) {
+        std::uint8_t pixels[kSide][4];
+        glReadPixels(0, row, kSide, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return std::ranges::count_if(pixels, [](const auto& pixel) { return pixel[3] > 0; });
+    };
+    EXPECT_EQ(widthOfRow(0), 0);
+    EXPECT_LT(widthOfRow(kSide / 4), kSide / 2) << "the tips of the trees";
+    EXPECT_GT(widthOfRow(kSide * 3 / 4), kSide * 2 / 3) << "their feet";
 }
 
 }  // namespace
