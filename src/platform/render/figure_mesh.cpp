@@ -8,8 +8,8 @@ FigureMesh::FigureMesh(const Mesh& mesh) : mesh_(mesh), facing_(mesh.indices.siz
     for (size_t first = 0; first < mesh.indices.size(); first += 3) {
         const std::uint32_t* corners = &mesh.indices[first];
         const Vertex& a = mesh.vertices[corners[0]];
-        const Vec3 normal =
-            glm::cross(mesh.vertices[corners[1]].position - a.position, mesh.vertices[corners[2]].position - a.position);
+        const Vec3 normal = glm::cross(mesh.vertices[corners[1]].position - a.position,
+                                       mesh.vertices[corners[2]].position - a.position);
         faces_.push_back({Vec4(normal, -glm::dot(normal, a.position)), {corners[0], corners[1], corners[2]}, a.bone});
     }
 }

@@ -76,7 +76,8 @@ struct Renderer::Passes {
     const RenderTarget& DrawWorld(Scene& scene, const Viewpoint& viewpoint, glm::ivec2 size, const Quality& quality) {
         SortViews(scene);
         const bool cameraRests = cameraWatch.Rests(viewpoint.viewProjection, scene.time().frame);
-        const RenderTarget& target = TargetOf(size, quality.antiAliasing >= (cameraRests ? AntiAliasing::WhileCameraRests : AntiAliasing::Always));
+        const RenderTarget& target = TargetOf(
+            size, quality.antiAliasing >= (cameraRests ? AntiAliasing::WhileCameraRests : AntiAliasing::Always));
         triangles = sceneryPass.Draw(scenery, viewpoint, quality, target, cameraRests);
         triangles += DrawFigures(figures, viewpoint, quality, sceneryPass.shadows(), painter, sprites);
         triangles += DrawParticles(scene, viewpoint, quality.particleShare, sprites);
@@ -122,7 +123,8 @@ void Renderer::Draw(Scene& scene, glm::ivec2 size, const GraphicsSettings& setti
         glClear(GL_COLOR_BUFFER_BIT);
         return;
     }
-    const float factor = glm::clamp(settings.resolutionFactor, GraphicsSettings::kLowestResolution, GraphicsSettings::kHighestResolution);
+    const float factor = glm::clamp(settings.resolutionFactor, GraphicsSettings::kLowestResolution,
+                                    GraphicsSettings::kHighestResolution);
     const glm::ivec2 scaledSize = glm::max(glm::ivec2(glm::round(Vec2(size) * factor)), 1);
     const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
     const Viewpoint viewpoint(scene.camera->View(), scene.camera->Projection(aspect), scaledSize.y);

@@ -36,7 +36,10 @@ SceneryCells::Key KeyOf(const DrawItem& item) {
     using enum SceneryCells::Layer;
     const MeshBounds box = BoundsOf(item);
     const Vec3 cell = glm::floor(box.centre() / kCellSize);
-    return {item.castsShadow ? Casters : box.min.y > 0 ? OnGround : Ground, static_cast<int>(cell.x), static_cast<int>(cell.z)};
+    return {item.castsShadow ? Casters
+            : box.min.y > 0  ? OnGround
+                             : Ground,
+            static_cast<int>(cell.x), static_cast<int>(cell.z)};
 }
 
 void Append(const DrawItem& item, Mesh& merged) {

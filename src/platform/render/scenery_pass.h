@@ -19,7 +19,8 @@ public:
     SceneryPass();
 
     /// Covers `target` and leaves it bound. Returns the number of triangles drawn.
-    int Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality, const RenderTarget& target, bool cameraRests);
+    int Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
+             const RenderTarget& target, bool cameraRests);
 
     const ShadowMap& shadows() const { return shadows_; }
 
