@@ -1,10 +1,13 @@
 #include <climits>
+#include <set>
 
 #include "battle/battle_state.h"
 #include "battle/units/friendly_swordsman_manager.h"
 #include "castle/stance_table.h"
 #include "hall_fixture.h"
+#include "heroes/hero_roster.h"
 #include "heroes/heroes_hall.h"
+#include "platform/animation/animator.h"
 #include "presentation/camera/camera_movement.h"
 #include "presentation/world.h"
 
@@ -77,6 +80,31 @@ TEST_F(HeroesTest, RangedHeroesFollowTheWall) {
     EXPECT_EQ(gm().heroes->BulAitOlduguHeroyu(9)->position(), world.OnWall("wall_heroes", 3, 0).position);
     game.Do("UpgradeWall");
     EXPECT_EQ(gm().heroes->BulAitOlduguHeroyu(9)->position(), world.OnWall("wall_heroes", 3, 1).position);
+}
+
+TEST_F(HeroesTest, AllTwelveFightAndTheFallenComeBackAsTheyWere) {
+    for (int hero = 0; hero < kHeroCount; ++hero) game.saves().Set(HeroLevelKey(hero), 2);
+    game.saves().Set(keys::HeroItem[1], IdOf(ItemClass::Warrior, ItemType::Chest));
+    game.saves().Set(keys::oyunZorlugu, 6.f);
+    game.Start();
+    const float health = DarkKnight().Can;
+    std::set<int> attackers;
+    for (int hero = 0; hero < kHeroCount; ++hero) {
+        for (const char* event : {"MeleeAttackEvent", "RangedAttackEvent", "MageAttackEvent"}) {
+            gm().heroes->BulAitOlduguHeroyu(hero)->Anim->OnEvent(event, [&attackers, hero] { attackers.insert(hero); });
+        }
+    }
+    game.Tap("SwitchToBattleMode");
+    game.Wait(2);
+    game.Tap("StartNextDay");
+    EXPECT_TRUE(game.WaitUntil([&] { return attackers.size() == kHeroCount; }, 120)) << attackers.size();
+
+    if (gm().heroes->BulAitOlduguHeroyu(0)) DarkKnight().HasarAl(1e6f, UnitType::Untyped);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.IsShown("pnlVictory") || game.IsShown("pnlDefeat"); }, 600));
+    game.Do("DonKoye");
+    game.Wait(2);
+    EXPECT_EQ(gm().battle->meleeHeroes.size() + gm().battle->rangedHeroes.size(), kHeroCount);
+    EXPECT_EQ(DarkKnight().Can, health);
 }
 
 TEST_F(HeroesTest, TheShowcaseTurnsWithADragAndLeavesWithTheHall) {
