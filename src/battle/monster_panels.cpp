@@ -18,8 +18,8 @@ constexpr float kCardGap = 4;
 
 MonsterPanels::Entry BuildEntry(Object& row, int index, const kit::Place& place) {
     auto& card = kit::CardButton(row, fmt::format("btnMonster_{}", index), place, {"OpenMonsterDetails", index});
-    const float side = std::min(place.size.x - 2, kCardHeight - 8);
-    kit::Icon(card, "picture", At(0, 5, side, side), kit::PictureOf(MonsterId(index)));
+    const float side = std::min(place.size.x - 2, kCardHeight - 14);
+    kit::Icon(card, "picture", At(0, 7, side, side), kit::PictureOf(MonsterId(index)));
     auto& level = kit::Number(card, fmt::format("txtMonsterLevel_{}", index), kit::Across(kit::kBottom, 13, 18, 4));
 
     auto& curtain = kit::Card(row, fmt::format("monsterCurtain_{}", index), place);
@@ -54,27 +54,27 @@ void BuildList(Object& canvas, MonsterPanels& panels) {
 
 void BuildDetails(Object& canvas, MonsterPanels& panels) {
     auto& window =
-        kit::Window(canvas, "pnlMonsterDetails", At(0, -27, 560, 320), Loc("MonsterHunt"), "CloseMonsterDetails");
+        kit::Window(canvas, "pnlMonsterDetails", At(0, -44, 560, 310), Loc("MonsterHunt"), "CloseMonsterDetails");
     panels.pnlMonsterDetails = &window;
-    auto& lair = kit::Inset(window, "lair", At(-130, -10, 252, 252));
+    auto& lair = kit::Inset(window, "lair", At(-132, -9, 248, 248));
     lair.color = Rgb(0x6A5C9C);
     kit::Glow(lair, "glow", kit::Fill(4), Rgb(0xFFD9A0, 0.7f));
     panels.picture = &kit::Icon(lair, "imgMonster", kit::Fill(8));
 
     constexpr float kColumn = 132;
-    panels.name = &kit::Heading(window, "txtMonsterName", At(kColumn, 98, 244, 32)).Sized(23);
-    panels.level = &kit::Heading(window, "txtMonsterLevel", At(kColumn, 70, 244, 22)).Colored(kit::kBadInk);
-    kit::Divider(window, "divider", At(kColumn, 52, 220, 8));
-    kit::Small(window, "txtRewards", At(kColumn, 35, 244, 20), Loc("Rewards")).Sized(14);
+    panels.name = kit::Named(window.title, "txtMonsterName");
+    panels.level = &kit::Heading(window, "txtMonsterLevel", At(kColumn, 88, 244, 34)).Sized(26);
+    kit::Divider(window, "divider", At(kColumn, 60, 220, 8));
+    kit::Small(window, "txtRewards", At(kColumn, 40, 244, 20), Loc("Rewards")).Sized(14);
     const auto reward = [&window](float x, const char* name, const char* icon) {
-        auto& card = kit::Card(window, "reward", At(kColumn + x, -20, 78, 84));
+        auto& card = kit::Card(window, "reward", At(kColumn + x, -17, 78, 84));
         kit::Icon(card, "icon", At(0, 13, 42, 42), icon);
         return &kit::Heading(card, name, At(0, -22, 68, 24)).Sized(18);
     };
     panels.gold = reward(-82, "txtMonsterAltinOdulu", "gold");
     panels.gems = reward(0, "txtMonsterGemOdulu", "gem");
     panels.workers = reward(82, "txtMonsterWorkerOdulu", "worker");
-    kit::IconTextButton(window, "btnStartMonsterHunt", At(kColumn, -106, 200, 54), "hunt", Loc("StartHunt"),
+    kit::IconTextButton(window, "btnStartMonsterHunt", At(kColumn, -102, 200, 54), "hunt", Loc("StartHunt"),
                         "StartMonsterHunt", kit::Tone::Red)
         .label->Sized(20);
 }

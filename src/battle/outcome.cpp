@@ -41,6 +41,7 @@ void Outcome::Build() {
     pnlEndlessModeEnd = BuildLossPanel(canvas, "pnlEndlessModeEnd", "Endless", "endless");
     pnlEndlessModeEnd.window->title->SetText(kit::Loc("EndlessMode"));
     pnlEndlessModeEnd.note->SetText([this] { return fmt::format("{} {}", Localized("Wave"), endlessWaveNo.get()); });
+    pnlEndlessModeEnd.note->Sized(22);
 }
 
 bool Outcome::won() const {

@@ -55,7 +55,7 @@ Routine Land(Handle<Object> object, float delay, float startScale) {
 
 LossPanel BuildLossPanel(Object& canvas, std::string name, const std::string& suffix, const char* emblem) {
     LossPanel panel;
-    auto& window = kit::Window(canvas, std::move(name), At(0, -27, 420, 320), Loc("Defeat"));
+    auto& window = kit::Window(canvas, std::move(name), At(0, -27, 420, 324), Loc("Defeat"));
     panel.window = &window;
     kit::Icon(window, "emblem", At(-140, 82, 72, 72), emblem);
     panel.reason = &kit::Heading(window, "txtReason" + suffix, At(40, 104, 272, 26)).Sized(20);

@@ -33,20 +33,20 @@ const std::vector<Place>& EnemySpawnPoints(AssetFiles& assets) {
 }  // namespace
 
 void Waves::Build() {
-    pnlOrtaUst = &kit::Plaque(*gm.hud->pnlBattlefield, "pnlOrtaUst", At(kit::kTop, 0, -69, 176, 52));
-    kit::Title(*pnlOrtaUst, "txtDay", At(0, 10, 160, 24), [this] {
+    pnlOrtaUst = &kit::Plaque(*gm.hud->pnlBattlefield, "pnlOrtaUst", At(kit::kTop, 0, -57, 264, 30));
+    kit::Title(*pnlOrtaUst, "txtDay", At(-80, 0, 88, 24), [this] {
         return gm.battle->isEndlessModeActive ? Localized("EndlessMode")
                                               : fmt::format("{} {}", Localized("Day"), shownDay_);
-    }).Sized(18);
-    sliderDay = &kit::ProgressBar(*pnlOrtaUst, "sliderDay", At(6, -11, 144, 17), kit::kRed);
+    }).Sized(16);
+    sliderDay = &kit::ProgressBar(*pnlOrtaUst, "sliderDay", At(52, 0, 144, 18), kit::kRed);
     sliderDay->maxValue = kWavesPerDay * kEnemiesPerWave;
     kit::Number(*sliderDay, "txtWave", kit::Fill(14, 0, 6, 0), [this] {
         const std::string wave = fmt::format("{} {}", Localized("Wave"), CurrentWave());
         return gm.battle->isEndlessModeActive ? wave : fmt::format("{}/{}", wave, kWavesPerDay);
     }).Sized(11.5f);
-    kit::Icon(*pnlOrtaUst, "iconWave", At(-67, -11, 23, 23), "skull");
+    kit::Icon(*pnlOrtaUst, "iconWave", At(-21, 0, 23, 23), "skull");
 
-    waveBanner_ = &kit::Plaque(*gm.hud->pnlSavasEsnasindaEklenecekler, "waveBanner", At(kit::kTop, 0, -134, 380, 60));
+    waveBanner_ = &kit::Plaque(*gm.hud->pnlSavasEsnasindaEklenecekler, "waveBanner", At(0, -40, 380, 60));
     waveBanner_->blocksPointer = false;
     waveBanner_->SetActive(false);
     for (const float side : {-1.f, 1.f}) kit::Icon(*waveBanner_, "icon", At(side * 158, 0, 42, 42), "wave");
@@ -71,6 +71,7 @@ void Waves::Stop() {
     StopRoutine(spawner_);
     StopRoutine(announcement_);
     waveBanner_->SetActive(false);
+    pnlOrtaUst->SetActive(false);
 }
 
 void Waves::StartWave(float beklemeSuresi) {

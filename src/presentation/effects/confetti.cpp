@@ -34,8 +34,9 @@ void Confetti::Draw(ui::Painter& painter) const {
         const Color color = random.Pick(kPaper);
         if (fallen < 0 || fallen > 1) continue;
         const Vec2 centre = area.min + area.size() * Vec2(across, 1 - fallen);
-        const Vec2 half = size * Vec2(0.25f + std::abs(std::cos(flutter)), 0.5f + 0.5f * std::abs(std::sin(flutter)));
-        painter.DrawSprite("kit/disc", {centre - half, centre + half}, color);
+        const Vec2 half =
+            size * Vec2(0.15f + 0.7f * std::abs(std::cos(flutter)), 0.5f + 0.6f * std::abs(std::sin(flutter)));
+        painter.DrawBox({centre - half, centre + half}, color);
     }
 }
 
