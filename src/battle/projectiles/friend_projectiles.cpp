@@ -32,7 +32,9 @@ bool FriendProjectile::TalentTriggers(Key<int> talent, int percentPerLevel) cons
 void FriendOkManager::ShootArrow(GameManager& gm, int element, Vec3 origin, EnemySwordsmanManager& target,
                                  Strike strike) {
     const std::string id = "arrow_" + std::to_string(element);
-    gm.scene().Create(id, origin).Add<FriendOkManager>(gm, kArrowFlight, target, strike).Dress(id, id + "_trail");
+    auto& arrow = gm.scene().Create(id, origin).Add<FriendOkManager>(gm, kArrowFlight, target, strike);
+    arrow.Dress(id, id + "_trail");
+    arrow.hitEffect_ = id + "_hit";
 }
 
 void FriendOkManager::ShootBallistaBolt(GameManager& gm, Vec3 origin, EnemySwordsmanManager& target, float damage) {

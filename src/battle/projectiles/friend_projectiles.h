@@ -32,7 +32,7 @@ public:
 private:
     void Hit() override;
 
-    const char* hitEffect_ = "arrow_hit";
+    std::string hitEffect_;
 };
 
 /// A wizard's bolt.

@@ -12,9 +12,11 @@ layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 flat out vec4 vColor;
+flat out float vCover;
 void main() {
     vUv = aPlace.xy;
-    vColor = vec4(aColor.rgb, aPlace.z) * aColor.a;
+    vColor = aColor;
+    vCover = aPlace.z;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 })";
 
@@ -22,10 +24,11 @@ constexpr std::string_view kFragment = R"(
 uniform sampler2D uSprites;
 in vec2 vUv;
 flat in vec4 vColor;
+flat in float vCover;
 out vec4 oColor;
 void main() {
     vec4 paint = texture(uSprites, vUv);
-    oColor = vColor * vec4(paint.rgb, 1.0) * paint.a;
+    oColor = vec4(min(vColor.rgb * (paint.r + 2.0 * paint.g), 1.0), vCover) * (vColor.a * paint.a);
 })";
 
 }  // namespace
