@@ -5,6 +5,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/mana.h"
+#include "battle/units/combat.h"
 #include "battle/units/friendly_swordsman_manager.h"
 #include "castle/gate.h"
 #include "platform/particles/particle_system.h"
@@ -119,12 +120,10 @@ void Potions::KullanCanIksiri() {
     Gate& gate = *gm.gate;
     if (!TryDrink(health_, gate.KapiCani < gate.azamiCan || KontrolEtCaniDoluOlmayanHeroVarMi())) return;
     gate.KapiCani = std::min(gate.KapiCani + gate.azamiCan / 5, gate.azamiCan);
+    SpawnEffect(scene(), "gate_mend", GatePosition(gm));
     for (const auto& hero : gm.battle->meleeHeroes) {
         hero->Iyiles(0.25f * hero->AzamiCan);
-        Object& effect = hero->object().CreateChild("healSkillEffect");
-        effect.localPosition = kUp;
-        effect.Add<ParticleSystem>("skill_heal");
-        effect.Destroy(2);
+        AttachEffect(hero->object(), "skill_heal", kUp);
     }
 }
 
