@@ -47,7 +47,7 @@ void SlidingPanel::Update() {
 }
 
 void SlidingPanel::Place() {
-    const float remaining = 1 - openness_;
+    const float remaining = openness_ > 0 ? 1 - openness_ : 0;
     object().localPosition = home_ + away_ * remaining * remaining;
     widget_->alpha = openness_;
 }

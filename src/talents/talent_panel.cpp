@@ -10,7 +10,7 @@ namespace {
 
 using kit::At, kit::Loc;
 
-constexpr float kNodeSize = 42;
+constexpr float kNodeSize = 38;
 constexpr Vec2 kNodeSpacing{58, 50};
 constexpr float kFirstRow = -49;
 constexpr float kLinkWidth = 4;

@@ -12,8 +12,8 @@
 namespace hm {
 namespace {
 
-constexpr Color kOpenLink = Rgb(0xD9941E);
-constexpr Color kLockedLink = Rgb(0xA88F68);
+constexpr Color kOpenLink = Rgb(0xE08A00);
+constexpr Color kLockedLink = Rgb(0x7A6243);
 
 Action UpgradeAction(const Talent& talent) {
     return fmt::format("Upgrade{}", talent.upgradeStem);

@@ -1,0 +1,87 @@
+#include "battle/battle_state.h"
+#include "battle/outcome.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/inspection.h"
+#include "platform/ui/widget.h"
+#include "presentation/tutorial/tutorial_steps.h"
+#include "presentation/tutorial/tutorial_system_manager.h"
+#include "support/game_fixture.h"
+
+namespace hm {
+namespace {
+
+constexpr int kStepCount = std::ssize(egitimButonlari);
+
+class TutorialTest : public GameFixture {
+protected:
+    TutorialTest() { game.saves().Set(keys::EgitimTamamlandiMi, 0); }
+
+    TutorialSystemManager& tutorial() { return *gm().tutorial; }
+
+    /// Taps whatever is lifted, until that step has come or the tutorial is over.
+    void FollowUntil(int step) {
+        for (int taps = 0; tutorial().EgitimAktifMi() && tutorial().step() < step; ++taps) {
+            ASSERT_LT(taps, 2 * kStepCount) << "stuck at step " << tutorial().step();
+            const TutorialSystemManager& lesson = tutorial();
+            ASSERT_TRUE(game.WaitUntil([&] { return lesson.focus() || !lesson.EgitimAktifMi(); }, 300))
+                << "nothing to tap at step " << lesson.step();
+            game.Wait(0.25);
+            if (!lesson.focus() || lesson.step() >= step) continue;
+            const auto point = ui::ReachablePoint(*lesson.focus());
+            ASSERT_TRUE(point) << "the control of step " << lesson.step() << " is out of reach";
+            game.TapAt(*point);
+        }
+    }
+};
+
+TEST_F(TutorialTest, CanBeFinishedAfterQuittingAtAnyStep) {
+    const Preferences newPlayer = game.preferences();
+    for (int step = 0; step < kStepCount; ++step) {
+        SCOPED_TRACE(step);
+        game.preferences() = newPlayer;
+        game.Start();
+        ASSERT_NO_FATAL_FAILURE(FollowUntil(step));
+        game.Restart();
+        ASSERT_EQ(tutorial().step(), 0);
+        ASSERT_NO_FATAL_FAILURE(FollowUntil(kStepCount));
+        ASSERT_EQ(game.saves().Get(keys::EgitimTamamlandiMi), 1);
+        game.Quit();
+    }
+}
+
+TEST_F(TutorialTest, ALostDayIsTaughtAgainAndCannotBeLeft) {
+    game.Start();
+    FollowUntil(tutorial_step::kSpeedUp);
+    ASSERT_TRUE(game.WaitUntil([&] { return tutorial().focus(); }, 2));
+    game.Tap("SetGameSpeed_x1_5");
+    game.Tap("Pause");
+    game.Tap("LeaveBattle");
+    EXPECT_TRUE(gm().battle->running());
+    game.Tap("Unpause");
+
+    gm().outcome->HasarVerKapiya(1e9f);
+    game.Wait(4);
+    game.Tap("DonKoye");
+    EXPECT_EQ(tutorial().step(), tutorial_step::kStartDay);
+    FollowUntil(kStepCount);
+    EXPECT_EQ(game.saves().Get(keys::dayNo), 2);
+}
+
+TEST_F(TutorialTest, AnEmptyFirstSlotIsNotPointedAt) {
+    game.saves().Set(keys::Inventory[0], -1);
+    game.Start();
+    FollowUntil(tutorial_step::kPickItem - 1);
+    game.saves().Set(keys::Inventory[0], -1);
+    FollowUntil(tutorial_step::kPickItem);
+    EXPECT_EQ(tutorial().step(), tutorial_step::kCloseHall);
+}
+
+TEST_F(TutorialTest, IsNotShownPastLevelFive) {
+    game.saves().Set(keys::level, 6);
+    game.Start();
+    game.Tap("btnFarm");
+    EXPECT_FALSE(tutorial().EgitimAktifMi());
+}
+
+}  // namespace
+}  // namespace hm
