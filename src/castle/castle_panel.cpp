@@ -106,7 +106,7 @@ void BuildSiegeCard(Object& card, GameManager& gm, Saves saves, const char* icon
 }  // namespace
 
 ui::Widget& BuildCastlePanel(GameManager& gm, Saves saves) {
-    auto& window = kit::Window(gm.hud->interfaceV(), "pnlCastle", At(kit::kRightEdge, -162, -29, 306, 388),
+    auto& window = kit::Window(gm.hud->interfaceV(), "CastlePanel", At(kit::kRightEdge, -162, -29, 306, 388),
                                Loc("Castle"), "KapaHerhangiBirPanel", kit::Modal::No);
     kit::Named(window.close, "btnCloseCastle");
 

@@ -114,7 +114,7 @@ void BuildElementButton(Object& window, Saves saves, const ElementSet& set, cons
 }  // namespace
 
 TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves) {
-    auto& window = kit::Window(canvas, "pnlTroops", At(0, -27, 776, 388), Loc("Troops"), "KapaHerhangiBirPanel");
+    auto& window = kit::Window(canvas, "TroopsPanel", At(0, -27, 776, 388), Loc("Troops"), "KapaHerhangiBirPanel");
     kit::Named(window.close, "btnCloseTroops");
 
     auto& area = kit::Group(window, "page", At(kit::kTop, 0, -178, 736, 292));
