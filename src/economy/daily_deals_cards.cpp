@@ -44,7 +44,7 @@ constexpr RewardLook kLooks[kFreeRewardCount] = {
 }  // namespace
 
 void DailyDeals::BuildCards() {
-    auto& window = kit::Window(gm.hud->interfaceV(), "pnlDailyDeals", At(kit::kRightEdge, -162, -27, 300, 384),
+    auto& window = kit::Window(gm.hud->interfaceV(), "DailyDealsPanel", At(kit::kRightEdge, -162, -27, 300, 384),
                                Loc("DailyDeals"), "KapaHerhangiBirPanel", kit::Modal::No);
     kit::Named(window.close, "btnCloseDailyDeals");
     gm.cameraMovement->SetPanel(View::DailyDeals, window);

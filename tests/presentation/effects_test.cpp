@@ -36,7 +36,7 @@ TEST_F(EffectsTest, OnlyRealTimeNoticesAgeDuringAPause) {
     gm().pause->Hold(game.scene().root());
     game.Wait(3);
     EXPECT_TRUE(game.IsShown("TxtNotEnoughGoldPrefab"));
-    EXPECT_FALSE(game.IsShown("TxtNotEnoughGemPrefab"));
+    EXPECT_EQ(game.TryFind("TxtNotEnoughGemPrefab"), nullptr);
 }
 
 TEST_F(EffectsTest, EveryNoticeHasItsTextAndIcon) {

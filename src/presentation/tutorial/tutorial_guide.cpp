@@ -15,8 +15,13 @@ using kit::At;
 
 constexpr float kPointerSize = 52;
 constexpr float kSpeechHeight = 96;
-/// From the middle of the control to the middle of the speech.
-constexpr float kSpeechDistance = 138;
+
+/// A place for the speech that hides neither the control nor the panel around it: the far side of the screen, or the
+/// top when the control is in the middle. `control` and the result are shares of the way from the centre to the edge.
+Vec2 SpeechPlace(Vec2 control) {
+    if (std::abs(control.x) < 0.25f) return {0, control.y > 0.3f ? -1 : 1};
+    return {control.x > 0 ? -1 : 1, control.y > 0.5f ? 0.3f : -0.4f};
+}
 
 XTweenColor& PulseOf(Object& control) {
     if (auto* earlier = control.Get<XTweenColor>()) return *earlier;
@@ -38,7 +43,7 @@ void TutorialGuide::Awake() {
     description_->blocksPointer = false;
     description_->SetActive(false);
 
-    speech_ = &kit::Board(*description_, "speech", At(0, 0, 440, kSpeechHeight));
+    speech_ = &kit::Board(*description_, "speech", At(0, 0, 410, kSpeechHeight));
     kit::Icon(*speech_, "steward", At(kit::kLeft, 50, 8, 92, 92), kit::PictureOf("steward", {.bust = true}));
     words_ = &kit::Body(*speech_, "txtTutorial", kit::Fill(98, 15, 20, 15)).Sized(16);
     pointer_ = &kit::Icon(*description_, "pointer", At(0, 0, kPointerSize, kPointerSize), "arrow");
@@ -52,6 +57,10 @@ void TutorialGuide::SetupTutorialMode(ui::Widget& ogretilecekEleman, const std::
     xTweenColor->SetEnabled(true);
     words_->SetText(kit::Loc(textKey));
     description_->SetActive(true);
+
+    const Vec2 half = ui::FrameOf(object()).size / 2.f;
+    const Vec2 place = SpeechPlace(Vec2(speech_->PositionAt(focus_->ScreenRect().centre())) / half);
+    speech_->object().localPosition = Vec3(place * (half - speech_->size / 2.f - 10.f), 0);
     LateUpdate();
 }
 
@@ -78,9 +87,6 @@ void TutorialGuide::LateUpdate() {
     pointer.localPosition.y += away * (kPointerSize / 2 + 3 + bob);
     pointer.localRotation = Euler(0, 0, low ? 0 : 180);
 
-    const Vec2 room = (ui::FrameOf(object()).size - speech_->size) / 2.f - 8.f;
-    const Vec2 beside = Vec2(speech_->PositionAt(control.centre())) + Vec2(0, away * kSpeechDistance);
-    speech_->object().localPosition = Vec3(glm::clamp(beside, -room, room), 0);
 }
 
 }  // namespace hm

@@ -25,7 +25,7 @@ inline constexpr std::string_view egitimButonlari[] = {
     // A talent
     "btnTalents", "OpenMeleeUnitHPTalentAciklama", "UpgradeMeleeHP", "btnCloseTalents",
     // A hero
-    "btnHeroesHall", "OpenMeleeHeroUnlockEminMisin_1", "UnlockMeleeHero_1", "OpenInventory", "InventorySlot_OnClick_0",
+    "btnHeroesHall", "OpenMeleeHeroUnlockEminMisin_1", "UnlockMeleeHero_1", "OpenInventory", "Inventory_0_0",
     "EquipItem", "btnCloseHeroesHall",
     // The troops
     "btnTroops", "UpgradeSwordsman", "btnCloseTroops", "btnNormalMode",
