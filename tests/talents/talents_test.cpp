@@ -116,7 +116,8 @@ std::map<std::string, TalentsTest::Measure> TalentsTest::Promises() {
     };
     const auto chestGold = [level] {
         Random random;
-        return RollChest(Rarity::Epic, SharedAssets().Get<ItemCatalogue>(), 1, level(keys::itemDropRateLevel), random).gold;
+        return RollChest(Rarity::Epic, SharedAssets().Get<ItemCatalogue>(), 1, level(keys::itemDropRateLevel), random)
+            .gold;
     };
     return {
         {"meleeUnitHPLevel", Sent(Spearman, &Friend::AzamiCan)},

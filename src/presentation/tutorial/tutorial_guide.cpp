@@ -86,7 +86,6 @@ void TutorialGuide::LateUpdate() {
     pointer.localPosition = pointer_->PositionAt({control.centre().x, low ? control.min.y : control.max.y});
     pointer.localPosition.y += away * (kPointerSize / 2 + 3 + bob);
     pointer.localRotation = Euler(0, 0, low ? 0 : 180);
-
 }
 
 }  // namespace hm
