@@ -9,7 +9,7 @@ namespace hm {
 namespace {
 
 /// The fire goes down at the gate from the raised head.
-constexpr float kFirePitch = 50;
+constexpr float kFirePitch = 62;
 
 }  // namespace
 
