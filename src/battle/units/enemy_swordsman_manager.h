@@ -16,7 +16,6 @@ public:
     /// Halves its speed for that many seconds, in place of any earlier slow. The dead are not slowed.
     void YavaslatMovementSpeed(int yavaslatmaSuresi);
 
-    bool monsterMi() const { return base().monsterIndex >= 0; }
     bool targetsGate() const { return targetsGate_; }
 
     /// The defender that it fights; empty while it goes for the gate.

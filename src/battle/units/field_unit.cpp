@@ -15,6 +15,8 @@ namespace hm {
 namespace {
 
 constexpr float kWidestAgent = 2;
+/// A whole army strikes a monster at once; at full strength it would be white throughout.
+constexpr float kMonsterFlash = 0.3f;
 constexpr float kRearmSeconds = 0.5f;
 constexpr const char* kAttacks[] = {"Attack_1", "Attack_2"};
 constexpr const char* kDeaths[] = {"Die_1", "Die_2"};
@@ -40,10 +42,18 @@ void FieldUnit::Awake() {
     audioSource_ = &object().Add<AudioSource>();
 
     height_ = view_->SocketPosition("overhead").y - position().y;
-    const float barWidth = 20 + 20 * base().bodyRadius + (HeroMu() ? 8.0f : 0.0f);
-    SwordsmanSlider = &kit::HealthBar(object(), "SwordsmanSlider", height_, HealthBarColor(), barWidth);
+    SwordsmanSlider = &BuildHealthBar();
     SwordsmanSlider->object().parent()->SetActive(false);
     SetMaxHealth(AzamiCan);
+}
+
+ui::Slider& FieldUnit::BuildHealthBar() {
+    const float width = 17 + 20 * base().bodyRadius + (HeroMu() ? 8.0f : 0.0f);
+    if (!monsterMi()) return kit::HealthBar(object(), "SwordsmanSlider", height_, HealthBarColor(), width);
+    // A monster's head is often above the edge of the screen, so its bar lies below its feet.
+    ui::Slider& bar = kit::HealthBar(object(), "SwordsmanSlider", 0, HealthBarColor());
+    bar.SetPlace(kit::At(0, -26, 140, 11));
+    return bar;
 }
 
 void FieldUnit::SetMaxHealth(float hitPoints) {
@@ -59,7 +69,7 @@ void FieldUnit::SetAttackSpeed(float factor) {
 void FieldUnit::HasarAl(float hasar, UnitType saldiranUnitTipi) {
     if (IsDead()) return;
     Can -= hasar * TriangleFactor(saldiranUnitTipi, unitTipi);
-    view_->Flash();
+    view_->Flash(monsterMi() ? kMonsterFlash : 1);
     SwordsmanSlider->SetValue(Can);
     SwordsmanSlider->object().parent()->SetActive(!IsDead());
     if (!IsDead()) return;

@@ -22,6 +22,7 @@ public:
     float& Damage() override { return karakterHasari; }
     void SetAttackSpeed(float factor) override;
 
+    bool monsterMi() const { return base().monsterIndex >= 0; }
     bool IsDead() const { return Can <= 0; }
     /// The point of its body that is struck by something coming from `from`.
     Vec3 ImpactPoint(Vec3 from) const;
@@ -61,6 +62,7 @@ protected:
     AudioSource* audioSource_ = nullptr;
 
 private:
+    ui::Slider& BuildHealthBar();
     void Fall();
     Routine SpawnJavelinEnum();
 

@@ -29,9 +29,9 @@ struct UnitTemplate {
     /// How much faster than drawn an archer's attack plays at attack speed 1.
     float drawSpeed = 1;
     float speed = 4;
-    float bodyRadius = 0.5f;
+    float bodyRadius = 0.65f;
     /// How near a melee opponent must come, and how near it comes itself.
-    float reach = 2;
+    float reach = 2.4f;
     /// Of a friendly javelinman or a shooter on the wall; for a monster, from where it strikes the gate.
     float range = 30;
     /// The arrow or bolt that a hero or an enemy mage always fires.

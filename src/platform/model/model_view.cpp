@@ -45,8 +45,8 @@ const std::shared_ptr<const Model>& ModelView::model() const {
     return model_;
 }
 
-void ModelView::Flash() {
-    flashEnd_ = time().realNow + kFlashSeconds;
+void ModelView::Flash(float strength) {
+    flashEnd_ = time().realNow + strength * kFlashSeconds;
 }
 
 float ModelView::flash() const {

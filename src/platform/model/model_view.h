@@ -47,8 +47,8 @@ public:
     /// Null when the id is unknown.
     const std::shared_ptr<const Model>& model() const;
 
-    /// Lights the model up for a moment, as when it is struck.
-    void Flash();
+    /// Lights the model up for a moment, as when it is struck. A weaker flash is also shorter.
+    void Flash(float strength = 1);
     /// How much of the flash is left, from 1 to 0.
     float flash() const;
 
