@@ -1,0 +1,121 @@
+#include <tuple>
+
+#include "battle/battle_rules.h"
+#include "battle/flow_fixture.h"
+#include "troops/troop.h"
+
+// Battles that the units fight out by themselves.
+namespace hm {
+namespace {
+
+class WholeBattles : public FlowFixture {
+protected:
+    WholeBattles() { game.saves().Set(keys::x3HizAcikMi, true); }
+
+    /// Some of every kind of defender.
+    void RaiseArmy(int level) {
+        for (const TroopInfo& troop : kTroops) game.saves().Set(troop.level, level);
+        for (int hero = 0; hero < 6; ++hero) {
+            game.saves().Set(keys::MeleeHeroLevel[hero], 1);
+            game.saves().Set(keys::RangedHeroLevel[hero], 1);
+        }
+    }
+
+    /// Sends a troop every so often. Returns the game time that it took to decide the battle.
+    double FightOut() {
+        const double start = game.scene().time().now;
+        for (int round = 0; gm->battle->running(); ++round) {
+            if (round == 60) throw DriverError("the battle does not end");
+            game.Do("Spawn" + std::string(InfoOf(kMeleeTroops[round % kMeleeTroops.size()]).name));
+            std::ignore = game.WaitUntil([this] { return !gm->battle->running(); }, 5 / game.scene().time().scale);
+        }
+        return game.scene().time().now - start;
+    }
+};
+
+TEST_F(WholeBattles, OneSeedGivesOneResult) {
+    const auto play = [this](int seed) {
+        game.saves().Set(keys::dayNo, 1);
+        game.saves().Set(keys::oyunZorlugu, 1);
+        game.random = Random(seed);
+        Open();
+        game.Do("StartNextDay");
+        const double seconds = FightOut();
+        const BattleState& battle = *gm->battle;
+        const std::tuple result{seconds, gm->gate->KapiCani, battle.kazanilanToplamAltin, battle.kazanilanToplamIsci};
+        game.Quit();
+        return result;
+    };
+    const auto first = play(7);
+    EXPECT_EQ(play(7), first);
+    EXPECT_NE(play(8), first);
+}
+
+TEST_F(WholeBattles, EndTheSameWayAtAnyFrameRateAndSpeed) {
+    RaiseArmy(12);
+    Open();
+    for (const int framesPerSecond : {20, 35, 120}) {
+        game.framesPerSecond = framesPerSecond;
+        for (const char* speed : {"SetGameSpeed_x1", "SetGameSpeed_x1_5", "SetGameSpeed_x2"}) {
+            for (const auto& [difficulty, result] : {std::pair{2.f, "pnlVictory"}, {200.f, "pnlDefeat"}}) {
+                SCOPED_TRACE(testing::Message() << framesPerSecond << " frames, " << speed << ", " << result);
+                game.saves().Set(keys::oyunZorlugu, difficulty);
+                game.Do("StartNextDay");
+                game.Do(speed);
+                FightOut();
+                EXPECT_TRUE(game.IsShown(result));
+                EXPECT_TRUE(enemies().empty());
+                EXPECT_EQ(game.scene().time().scale, 1);
+                game.Do("DonKoye");
+            }
+        }
+    }
+}
+
+TEST_F(WholeBattles, TwoHundredInARowLeaveNothingBehind) {
+    constexpr int kRoundsOfFour = 50;
+    RaiseArmy(12);
+    // A full inventory and a level past every offer keep what is won from adding widgets.
+    FillInventory();
+    game.saves().Set(keys::level, 1000);
+    Open();
+    game.framesPerSecond = 20;
+    const auto settledCount = [this] {
+        game.Wait(10);
+        return game.scene().objectCount();
+    };
+    const auto begin = [this](const char* start, float difficulty) {
+        game.saves().Set(keys::oyunZorlugu, difficulty);
+        game.Do(start);
+        // The second call answers the warning about the inventory.
+        game.Do(start);
+        game.Do("SetGameSpeed_x2");
+    };
+
+    std::size_t afterFirstRound = 0;
+    for (int round = 0; round < kRoundsOfFour; ++round) {
+        begin("StartNextDay", 1);
+        FightOut();
+        game.Do("DonKoye");
+
+        begin("StartNextDay", 500);
+        FightOut();
+        game.Do("DonKoye");
+
+        // It is left at a different moment each time, with missiles in the air.
+        begin("StartEndlessMode", 1);
+        game.Wait(0.2 * round);
+        game.Do("LeaveBattle");
+        game.Do("DonKoye");
+
+        StartHunt(round % kMonsterCount);
+        FightOut();
+        game.Do("DonKoye");
+        if (round == 0) afterFirstRound = settledCount();
+    }
+    EXPECT_EQ(Stored(keys::dayKazanmaSayisi), kRoundsOfFour);
+    EXPECT_EQ(settledCount(), afterFirstRound);
+}
+
+}  // namespace
+}  // namespace hm
