@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "battle/projectiles/enemy_ok_manager.h"
 #include "battle/units/enemy_swordsman_manager.h"
 #include "battle/units/friendly_swordsman_manager.h"
+#include "platform/scene/scene.h"
 
 namespace hm {
 namespace {
@@ -24,6 +26,9 @@ void BattleState::OrtadanKaldirAskerler() {
 
 void BattleState::OrtadanKaldirDusmanlar() {
     DestroyAll(EnemyCharacterList);
+    for (Object* object : std::vector(scene().root().children())) {
+        if (object->Get<EnemyOkManager>()) object->Destroy();
+    }
 }
 
 }  // namespace hm

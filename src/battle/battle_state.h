@@ -38,6 +38,7 @@ public:
 
     /// Removes the troops and the melee heroes. Those on the wall stay.
     void OrtadanKaldirAskerler();
+    /// Their missiles go with them, so that none lands in the next battle.
     void OrtadanKaldirDusmanlar();
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/resource_bar.h"
 #include "castle/castle_rules.h"
 #include "castle/castle_scene.h"
 #include "castle/stance_table.h"
@@ -18,12 +19,9 @@ void Gate::Build() {
     Kapi = &scene().Create("Gate");
     Kapi->localPosition = platform().assets.Get<WorldLayout>().At("gate").position;
 
-    auto& row = kit::Group(*gm.hud->pnlBattlefield, "gateBar", kit::At(kit::kTopLeft, 94, -55, 172, 22));
-    SlideKapiCani = &kit::ProgressBar(row, "SlideKapiCani", kit::Fill(16, 1, 0, 1));
-    kit::Number(*SlideKapiCani, "txtKapiCani", kit::Fill(14, 1, 6, 1), [this] {
-        return fmt::format("{:.0f} / {:.0f}", KapiCani, azamiCan);
-    }).Sized(13);
-    kit::Icon(row, "iconGate", kit::At(kit::kLeft, 14, 0, 28, 28), "gate");
+    SlideKapiCani = &BuildResourceBar(*gm.hud->pnlBattlefield, ResourceRow(0),
+                                      {"SlideKapiCani", "txtKapiCani", "gate", kit::kGreen},
+                                      [this] { return fmt::format("{:.0f} / {:.0f}", KapiCani, azamiCan); });
 }
 
 void Gate::DuzenleKapiCani() {

@@ -13,7 +13,6 @@ class FlowFixture : public GameFixture {
 protected:
     void Open() {
         game.running() ? ReloadGameScene() : game.Start();
-        gm = game.Find("GameManager").Get<GameManager>();
         game.Do("SwitchToBattleMode");
         game.Wait(1.5);
     }
@@ -27,7 +26,7 @@ protected:
         for (int slot = 0; slot < 20; ++slot) game.saves().Set(keys::Inventory[slot], 0);
     }
 
-    auto& enemies() { return gm->battle->EnemyCharacterList; }
+    auto& enemies() { return gm().battle->EnemyCharacterList; }
 
     /// Plays until that many enemies are on the field.
     void AwaitEnemies(std::size_t count) {
@@ -48,7 +47,7 @@ protected:
 
     void WinDay(float gateLeft = 1000) {
         game.Do("StartNextDay");
-        gm->gate->KapiCani = gateLeft;
+        gm().gate->KapiCani = gateLeft;
         WinWaves(3);
     }
 
@@ -56,8 +55,6 @@ protected:
         game.Do({"OpenMonsterDetails", monster});
         game.Do("StartMonsterHunt");
     }
-
-    GameManager* gm = nullptr;
 };
 
 }  // namespace hm

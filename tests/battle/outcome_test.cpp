@@ -2,6 +2,7 @@
 
 #include "battle/battle_rules.h"
 #include "battle/flow_fixture.h"
+#include "battle/projectiles/enemy_ok_manager.h"
 #include "battle/units/unit_factory.h"
 #include "battle/waves.h"
 
@@ -19,8 +20,9 @@ TEST_F(OutcomeTest, TheGateGradesAWonDay) {
         int newStreak;
         float difficulty;
     } cases[] = {
-        {1000, 2, 3, 5, 3, 1.05f},   {1000, 3, 3, 5, 4, 1.1f},   {1000, 4, 3, 5, 5, 1.125f}, {800, 0, 3, 5, 1, 1.04f},
-        {799, 3, 2, 10, 0, 1.0799f}, {500, 1, 2, 10, 0, 1.025f}, {499, 1, 1, INT_MAX, 0, 1.025f},
+        {1000, 2, 3, 5, 3, 1.05f},       {1000, 3, 3, 5, 4, 1.1f},    {1000, 4, 3, 5, 5, 1.125f},
+        {800, 0, 3, 5, 1, 1.04f},        {799, 3, 2, 10, 0, 1.0799f}, {500, 1, 2, 10, 0, 1.025f},
+        {499, 1, 1, INT_MAX, 0, 1.025f},
     };
     Open();
     for (const auto& each : cases) {
@@ -37,7 +39,7 @@ TEST_F(OutcomeTest, TheGateGradesAWonDay) {
         EXPECT_GT(gold, 0);
         EXPECT_EQ(text, std::to_string(gold) + "\n+" + std::to_string(bonus));
         EXPECT_EQ(Stored(keys::toplamAltin), purse + gold + bonus);
-        EXPECT_EQ(gm->battle->kazanilanToplamAltin, gold + bonus);
+        EXPECT_EQ(gm().battle->kazanilanToplamAltin, gold + bonus);
         EXPECT_EQ(game.IsShown("animatorYildiz_2"), each.stars >= 2);
         EXPECT_EQ(game.IsShown("animatorYildiz_3"), each.stars == 3);
         EXPECT_EQ(Stored(keys::ardArdaIyiKazanmaSayisi), each.newStreak);
@@ -75,7 +77,7 @@ TEST_F(OutcomeTest, TheTenthDaysGemsArePaidOnceAndSurviveAQuitOnTheVictoryPanel)
 TEST_F(OutcomeTest, ABattleIsDecidedOnce) {
     Open();
     WinDay(1);
-    gm->outcome->HasarVerKapiya(50);
+    gm().outcome->HasarVerKapiya(50);
     for (const char* action : {"LeaveBattle", "KullanCanIksiri", "SpawnSwordsman", "Pause"}) game.Do(action);
     game.Wait(6);
     EXPECT_TRUE(game.IsShown("pnlVictory"));
@@ -87,8 +89,8 @@ TEST_F(OutcomeTest, ABattleIsDecidedOnce) {
     game.Do("StartNextDay");
     WinWaves(2);
     AwaitEnemies(5);
-    gm->outcome->HasarVerKapiya(5000);
-    gm->waves->KontrolEtWaveKazanildiMi();
+    gm().outcome->HasarVerKapiya(5000);
+    gm().waves->KontrolEtWaveKazanildiMi();
     game.Wait(6);
     EXPECT_TRUE(game.IsShown("pnlDefeat"));
     EXPECT_FALSE(game.IsShown("pnlVictory"));
@@ -97,14 +99,28 @@ TEST_F(OutcomeTest, ABattleIsDecidedOnce) {
     EXPECT_TRUE(enemies().empty());
 }
 
+TEST_F(OutcomeTest, NoMissileLandsInTheNextBattle) {
+    Open();
+    game.Do("StartNextDay");
+    AwaitEnemies(1);
+    EnemyOkManager::Launch(gm(), enemies().front()->base(), {-110, 1, 2.5f}, nullptr, 100);
+    for (const char* action : {"LeaveBattle", "DonKoye", "StartNextDay"}) game.Do(action);
+    game.Wait(3);
+    EXPECT_EQ(gm().gate->KapiCani, 1000);
+}
+
 TEST_F(OutcomeTest, StartsAndReturnsOutOfTurnDoNothing) {
     Open();
-    for (const Action& action : std::vector<Action>{"DonKoye", "StartMonsterHunt", {"OpenMonsterDetails", 24},
-                                                    "StartMonsterHunt", "LeaveBattle", "SpawnCavalry"}) {
+    for (const Action& action : std::vector<Action>{"DonKoye",
+                                                    "StartMonsterHunt",
+                                                    {"OpenMonsterDetails", 24},
+                                                    "StartMonsterHunt",
+                                                    "LeaveBattle",
+                                                    "SpawnCavalry"}) {
         game.Do(action);
     }
-    EXPECT_FALSE(gm->battle->inBattle);
-    EXPECT_TRUE(gm->battle->FriendlyCharacterList.empty());
+    EXPECT_FALSE(gm().battle->inBattle);
+    EXPECT_TRUE(gm().battle->FriendlyCharacterList.empty());
 
     game.Do("StartNextDay");
     AwaitEnemies(2);
@@ -112,8 +128,8 @@ TEST_F(OutcomeTest, StartsAndReturnsOutOfTurnDoNothing) {
     StartHunt(0);
     game.Wait(4);
     EXPECT_EQ(enemies().size(), 5u);
-    EXPECT_TRUE(gm->battle->running());
-    EXPECT_FALSE(gm->battle->isEndlessModeActive || gm->battle->isMonsterHuntActive);
+    EXPECT_TRUE(gm().battle->running());
+    EXPECT_FALSE(gm().battle->isEndlessModeActive || gm().battle->isMonsterHuntActive);
 }
 
 TEST_F(OutcomeTest, EnemiesGrowWithTheModeAndThePlayersArmy) {
@@ -137,7 +153,7 @@ TEST_F(OutcomeTest, EnemiesGrowWithTheModeAndThePlayersArmy) {
     };
     for (const auto& each : cases) {
         game.Do(each.start);
-        for (int troop = 0; troop < each.troops; ++troop) CreateFriendly(*gm, "swordsman_1", {-125, 0, troop});
+        for (int troop = 0; troop < each.troops; ++troop) CreateFriendly(gm(), "swordsman_1", {-125, 0, troop});
         AwaitEnemies(5);
         for (const auto& enemy : enemies()) {
             const float mount = enemy->unitTipi == UnitType::Cavalry ? 1.25f : 1;
@@ -163,7 +179,7 @@ TEST_F(OutcomeTest, EndlessWavesRaiseTheDifficultyAndAnnounceOnlyChestsThatArePl
     FillInventory();
     Open();
     game.Do("StartEndlessMode");
-    gm->gate->KapiCani = 500;
+    gm().gate->KapiCani = 500;
     WinWaves(2);
     EXPECT_NEAR(Stored(keys::oyunZorlugu), 1.025, 1e-4);
     EXPECT_EQ(Stored(keys::endlessWaveNo), 11);
@@ -191,7 +207,7 @@ TEST_F(OutcomeTest, ALostHuntKeepsTheStreakAndTheMonstersLevel) {
     game.saves().Set(keys::ardArdaIyiKazanmaSayisi, 2);
     Open();
     StartHunt(0);
-    gm->outcome->HasarVerKapiya(1000);
+    gm().outcome->HasarVerKapiya(1000);
     EXPECT_TRUE(game.IsShown("pnlDefeat"));
     EXPECT_EQ(Stored(keys::ardArdaIyiKazanmaSayisi), 2);
     EXPECT_EQ(Stored(keys::MonsterLevel[0]), 1);
@@ -212,12 +228,12 @@ TEST_F(OutcomeTest, EveryMonsterCanBeHuntedInTurn) {
         game.Tap({"OpenMonsterDetails", monster});
         game.Tap("StartMonsterHunt");
         ASSERT_EQ(enemies().at(0)->base().monsterIndex, monster);
-        ASSERT_TRUE(game.WaitUntil([this] { return gm->gate->KapiCani < 1000; }, 40)) << "it never struck the gate";
+        ASSERT_TRUE(game.WaitUntil([this] { return gm().gate->KapiCani < 1000; }, 40)) << "it never struck the gate";
 
         const int gold = Stored(keys::toplamAltin);
         const int gems = Stored(keys::toplamGem);
         const int workers = Stored(keys::bostakiIsciSayisi);
-        gm->gate->KapiCani = 1000;
+        gm().gate->KapiCani = 1000;
         SlayEnemies();
         const MonsterRewards rewards = RewardsOfMonster(monster, 1);
         EXPECT_EQ(Stored(keys::toplamAltin) - gold, rewards.MonsterAltinOdulu + rewards.MonsterAltinOdulu / 5);

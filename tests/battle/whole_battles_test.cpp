@@ -24,10 +24,10 @@ protected:
     /// Sends a troop every so often. Returns the game time that it took to decide the battle.
     double FightOut() {
         const double start = game.scene().time().now;
-        for (int round = 0; gm->battle->running(); ++round) {
+        for (int round = 0; gm().battle->running(); ++round) {
             if (round == 60) throw DriverError("the battle does not end");
             game.Do("Spawn" + std::string(InfoOf(kMeleeTroops[round % kMeleeTroops.size()]).name));
-            std::ignore = game.WaitUntil([this] { return !gm->battle->running(); }, 5 / game.scene().time().scale);
+            std::ignore = game.WaitUntil([this] { return !gm().battle->running(); }, 5 / game.scene().time().scale);
         }
         return game.scene().time().now - start;
     }
@@ -41,8 +41,8 @@ TEST_F(WholeBattles, OneSeedGivesOneResult) {
         Open();
         game.Do("StartNextDay");
         const double seconds = FightOut();
-        const BattleState& battle = *gm->battle;
-        const std::tuple result{seconds, gm->gate->KapiCani, battle.kazanilanToplamAltin, battle.kazanilanToplamIsci};
+        const BattleState& battle = *gm().battle;
+        const std::tuple result{seconds, gm().gate->KapiCani, battle.kazanilanToplamAltin, battle.kazanilanToplamIsci};
         game.Quit();
         return result;
     };
