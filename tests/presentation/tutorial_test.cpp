@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(TutorialTest, CanBeFinishedAfterQuittingAtAnyStep) {
+    game.SetNetwork(false);  // Or the cloud would bring back the previous round's player.
     const Preferences newPlayer = game.preferences();
     for (int step = 0; step < kStepCount; ++step) {
         SCOPED_TRACE(step);
