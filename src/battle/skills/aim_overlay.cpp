@@ -66,7 +66,7 @@ void AimOverlay::MoveMarker(Vec2 pixel) {
 
 bool AimOverlay::WasTapped() const {
     return shown() && scene().System<ui::UiSystem>().selected() == button_ &&
-           time().now - gm.cameraMovement->touchPhaseBeganTime() < kLongestTap;
+           time().realNow - gm.cameraMovement->touchPhaseBeganTime() < kLongestTap;
 }
 
 std::optional<Vec3> AimOverlay::AimedPoint() const {

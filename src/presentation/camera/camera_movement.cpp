@@ -99,7 +99,7 @@ void CameraMovement::SetPanel(View view, ui::Widget& panel, ViewHooks hooks) {
 void CameraMovement::Update() {
     const Pointer& pointer = platform().input.pointer();
     if (pointer.phase == PointerPhase::Began) {
-        touchBeganAt_ = time().now;
+        touchBeganAt_ = time().realNow;
         touchPosition = pointer.position;
     }
     gm.hud->pnlBattlefield->SetActive(battleMode_ && !openView_ && !barsCovered_);
@@ -109,7 +109,7 @@ bool CameraMovement::PassesTapFilter() const {
     const Pointer& pointer = platform().input.pointer();
     if (!pointer.touching()) return true;
     const float reach = kTapReach * gm.hud->interfaceV().Get<ui::Canvas>()->scaleFactor();
-    return std::abs(pointer.position.x - touchPosition.x) < reach && time().now - touchBeganAt_ < kTapSeconds;
+    return std::abs(pointer.position.x - touchPosition.x) < reach && time().realNow - touchBeganAt_ < kTapSeconds;
 }
 
 bool CameraMovement::CanOpen(View view) const {

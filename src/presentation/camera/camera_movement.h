@@ -41,7 +41,7 @@ public:
     bool panellerArasiGecisYapiliyorMu() const { return inTransition_; }
     /// From 1 to 3.
     int battleAngle() const { return battleAngle_; }
-    /// The game time at which the latest touch began.
+    /// The real time at which the latest touch began; a tap is no quicker because the game runs faster.
     double touchPhaseBeganTime() const { return touchBeganAt_; }
 
     /// Goes to a view from the labs to the castle. `worldCanvasMi`: the tap was on the button in the world.

@@ -96,7 +96,7 @@ void Accounts::RegisterActions() {
     add("btnLoginAnonim_OnClick", [this] { btnLoginAnonim_OnClick(); });
     add("btnVazgecLoginAnonim_OnClick", [this] { panel.pnlAnonimProgressSilinecekEminMisin->SetActive(false); });
     add("btnForgotPassword_OnClick", [this] { btnForgotPassword_OnClick(); });
-    add("btnLogout_OnClick", [this] { btnLogout_OnClick(); });
+    add("btnLogout_OnClick", [this] { StartRoutine(btnLogout_OnClick()); });
     add("txtAccountIDValue_OnClick", [this] {
         platform().device.SetClipboard(panel.txtAccountIDValue->text());
         gm.texts->Show(Notice::CopiedToClipboard);
@@ -161,7 +161,10 @@ void Accounts::btnForgotPassword_OnClick() {
     StartRoutine(ResetPassword(email));
 }
 
-void Accounts::btnLogout_OnClick() {
+Routine Accounts::btnLogout_OnClick() {
+    // Signing out wipes this device, so the account first gets what was played since the last upload.
+    co_await gm.cloudUpload->SaveAndUpload();
+    if (!ready()) co_return;
     gm.reminders->CancelAllNotificationsAndClearStatusBar();
     auth->SignOut();
 }
@@ -186,9 +189,9 @@ Routine Accounts::CreateAccountByLinkingAnonymousUserID(std::string email, std::
 
     currentFirebaseUser = auth->currentUser();
     ClaimProgress(*currentFirebaseUser, saves);
-    platform().preferences.Flush();
     Log::Info("Register sonrası Cloud Save yapılıyor");
-    gm.cloudUpload->SaveUserDataToCloud();
+    // A record of version 0 would count as none, and never be restored.
+    StartRoutine(gm.cloudUpload->SaveAndUpload());
     Log::Info("Register sonrası Cloud Save yapıldı");
     HandleAnonymousAccountLinked();
 }

@@ -36,7 +36,7 @@ private:
     /// Confirms that the login may replace the progress.
     void btnLoginAnonim_OnClick();
     void btnForgotPassword_OnClick();
-    void btnLogout_OnClick();
+    Routine btnLogout_OnClick();
 
     Routine CreateAccountByLinkingAnonymousUserID(std::string email, std::string password);
     Routine LoginUser(std::string email, std::string password);

@@ -5,11 +5,13 @@
 #include "platform/services/cloud_services.h"
 #include "state/account/accounts.h"
 #include "state/account/user_data_model.h"
+#include "state/save/save_cycle.h"
 
 namespace hm {
 namespace {
 
 constexpr double kSecondsBetweenUploads = 300;
+constexpr double kLongestWait = 3;
 
 void ReportFailure(const ServiceCall& write) {
     if (!write.failed()) return;
@@ -36,7 +38,15 @@ Routine CloudUpload::Upload() {
     if (!check.succeeded() || !userNow || userNow->id != user->id) co_return;
 
     const std::string record = UserDataModel::Capture(platform().preferences).ToJson();
-    platform().cloud.database().Write(UserDataModel::NodeOf(user->id), record, ReportFailure);
+    const ServiceCall write = platform().cloud.database().Write(UserDataModel::NodeOf(user->id), record, ReportFailure);
+    while (!write.finished()) co_await NextFrame();
+}
+
+Routine CloudUpload::SaveAndUpload() {
+    gm.saveCycle->Kaydet();
+    const RoutineId upload = StartRoutine(Upload());
+    const double limit = time().realNow + kLongestWait;
+    while (IsRoutineRunning(upload) && time().realNow < limit) co_await NextFrame();
 }
 
 }  // namespace hm

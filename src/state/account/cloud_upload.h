@@ -11,6 +11,8 @@ public:
 
     /// Starts one upload. It never holds up the game, and a failure is only logged.
     void SaveUserDataToCloud() { StartRoutine(Upload()); }
+    /// Counts a new version of the saved state and uploads it; ends when that is done or has taken too long.
+    Routine SaveAndUpload();
 
 private:
     void Start() override { StartRoutine(SaveUserDataToCloudEnum()); }
