@@ -117,12 +117,14 @@ TEST_F(TwoDevices, AKingdomFollowsItsPlayerThereAndBack) {
     second.Restart();
     EXPECT_EQ(second.gold(), 7000);
 
-    const std::string record = Record();
+    // What was played since the last upload goes up before a sign-out wipes it.
+    second.Earn(8000, 0);
     second.Do("btnLogout_OnClick");
     second.AwaitReload();
     EXPECT_EQ(second.gold(), 250);
     EXPECT_TRUE(second.user().anonymous());
-    EXPECT_EQ(Record(), record);
+    first.Restart();
+    EXPECT_EQ(first.gold(), 8000);
 }
 
 TEST_F(TwoDevices, APasswordIsResetByMailAndTheOtherDeviceLosesNothing) {
@@ -183,7 +185,7 @@ TEST_F(TwoDevices, AServiceThatHangsOrHoldsGarbageCostsNoProgress) {
     ASSERT_EQ(Record(), garbage);
     first.Restart();
     EXPECT_EQ(first.gold(), 5100);
-    EXPECT_EQ(first.saves().Get(keys::saveVersion), 11);
+    EXPECT_EQ(first.saves().Get(keys::saveVersion), 12);
 }
 
 TEST_F(TwoDevices, ADeadServiceDelaysTheStartByFiveSecondsAtMost) {

@@ -23,8 +23,11 @@ protected:
         for (int taps = 0; tutorial().EgitimAktifMi() && tutorial().step() < step; ++taps) {
             ASSERT_LT(taps, 2 * kStepCount) << "stuck at step " << tutorial().step();
             const TutorialSystemManager& lesson = tutorial();
-            ASSERT_TRUE(game.WaitUntil([&] { return lesson.focus() || !lesson.EgitimAktifMi(); }, 300))
-                << "nothing to tap at step " << lesson.step();
+            const auto asked = [&] { return lesson.focus() || !lesson.EgitimAktifMi(); };
+            for (int seconds = 0; !game.WaitUntil(asked, 2); seconds += 2) {
+                ASSERT_LT(seconds, 300) << "nothing to tap at step " << lesson.step();
+                if (gm().battle->running()) game.Do("SpawnSwordsman");
+            }
             game.Wait(0.25);
             if (!lesson.focus() || lesson.step() >= step) continue;
             const auto point = ui::ReachablePoint(*lesson.focus());

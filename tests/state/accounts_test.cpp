@@ -78,8 +78,9 @@ TEST_F(AccountsTest, TheUploadTimerRunsOnGameTime) {
 TEST_F(AccountsTest, NothingOfTheOldKingdomOutlivesASignOut) {
     game.Start();
     const std::string oldId = cloud().auth().currentUser()->id;
-    gm().cloudUpload->SaveUserDataToCloud();
     game.Do("btnLogout_OnClick");
+    ASSERT_TRUE(game.WaitUntil([this] { return !cloud().auth().currentUser(); }, 1));
+    gm().cloudUpload->SaveUserDataToCloud();
     game.saves().Set(keys::toplamAltin, 999);
     game.Restart();
     EXPECT_EQ(game.saves().Get(keys::toplamAltin), 250);
