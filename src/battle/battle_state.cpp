@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "battle/projectiles/enemy_ok_manager.h"
+#include "battle/projectiles/enemy_projectiles.h"
 #include "battle/units/enemy_swordsman_manager.h"
 #include "battle/units/friendly_swordsman_manager.h"
 #include "platform/scene/scene.h"
@@ -27,7 +27,7 @@ void BattleState::OrtadanKaldirAskerler() {
 void BattleState::OrtadanKaldirDusmanlar() {
     DestroyAll(EnemyCharacterList);
     for (Object* object : std::vector(scene().root().children())) {
-        if (object->Get<EnemyOkManager>()) object->Destroy();
+        if (object->Get<EnemyProjectile>()) object->Destroy();
     }
 }
 

@@ -32,6 +32,11 @@ void MonsterHunt::YukleMonsterPerdeleri() {
     }
 }
 
+void MonsterHunt::KaldirMonsterPerdesi(int MonsterIndeksi) {
+    // After a group's last comes the next group's first, which never has a curtain.
+    if (MonsterIndeksi + 1 < kMonsterCount) panels_.entries[MonsterIndeksi + 1].curtain->SetActive(false);
+}
+
 void MonsterHunt::OpenMonstersPanel() {
     if (gm.battle->inBattle) return;
     gm.sounds->OynatButonSesi();

@@ -17,8 +17,8 @@ public:
     MonsterRewards rewards() const { return RewardsOfMonster(chosen_, level_); }
     std::string ChosenName() const;
 
-    /// Lifts the curtain of every monster whose forerunners have been beaten.
-    void YukleMonsterPerdeleri();
+    /// Lifts the curtain of the monster that follows a beaten one in its group.
+    void KaldirMonsterPerdesi(int MonsterIndeksi);
     /// Keeps the choice.
     void HidePanels();
     void ClearChoice() { chosen_ = -1; }
@@ -27,6 +27,8 @@ private:
     void Build() override;
     void Yukle() override { YukleMonsterPerdeleri(); }
 
+    /// Lifts the curtain of every monster whose forerunners have been beaten.
+    void YukleMonsterPerdeleri();
     void OpenMonstersPanel();
     void CloseMonstersPanel();
     void OpenMonsterDetails(int secilmekUzereOlanMonsterIndeksi);

@@ -5,7 +5,7 @@
 #include "battle/resource_bar.h"
 #include "castle/castle_rules.h"
 #include "castle/castle_scene.h"
-#include "castle/stance_table.h"
+#include "castle/stances.h"
 #include "platform/animation/animator.h"
 #include "platform/content/asset_files.h"
 #include "platform/platform.h"
@@ -26,7 +26,7 @@ void Gate::Build() {
 
 void Gate::DuzenleKapiCani() {
     azamiCan = GateHitPoints(saves.Get(keys::wallSeviyeIndeksi), saves.Get(keys::wallHpAmountLevel),
-                             SelectedStanceBonuses(saves).CastleWallHp);
+                             gm.stances->bonuses().CastleWallHp);
     KapiCani = azamiCan;
 }
 

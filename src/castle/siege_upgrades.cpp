@@ -1,6 +1,7 @@
 #include "castle/siege_upgrades.h"
 
 #include "castle/siege_rules.h"
+#include "castle/stances.h"
 #include "presentation/floating_texts.h"
 #include "state/wallet.h"
 
@@ -29,7 +30,7 @@ void SiegeUpgrades::Buy(const SiegeUpgrade& upgrade) {
 }
 
 void SiegeUpgrades::Recompute(const SiegeUpgrade& upgrade) {
-    ValueOf(upgrade.stat) = SiegeValue(upgrade.stat, saves.Get(upgrade.level), SelectedStanceBonuses(saves));
+    ValueOf(upgrade.stat) = SiegeValue(upgrade.stat, saves.Get(upgrade.level), gm.stances->bonuses());
 }
 
 }  // namespace hm

@@ -60,6 +60,12 @@ ui::Widget& BuildSummary(Object& parent, const Stance& stance) {
     return summary;
 }
 
+/// A stance that has been bought shows its name in place of its price.
+void DuzenleCastlePanel(ui::Label& price, ui::Label& caption, bool bought) {
+    price.object().parent()->SetActive(!bought);
+    caption.SetActive(bought);
+}
+
 }  // namespace
 
 void DescribeStance(Object& parent, const Stance& stance) {
@@ -96,10 +102,8 @@ void BuildStancePicker(Object& parent, Saves saves) {
         auto& summary = BuildSummary(footer, stance);
 
         KeepRefreshed(parent, [&, index, saves] {
-            const bool bought = saves.Get(stance.bought);
             const bool selected = saves.Get(keys::seciliCastleStanceIndeksi) == index;
-            price.object().parent()->SetActive(!bought);
-            caption.SetActive(bought);
+            DuzenleCastlePanel(price, caption, saves.Get(stance.bought));
             tile.SetSelected(selected);
             summary.SetActive(selected);
         });

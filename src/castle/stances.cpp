@@ -1,7 +1,6 @@
 #include "castle/stances.h"
 
 #include "castle/gate.h"
-#include "castle/stance_table.h"
 #include "castle/stance_widgets.h"
 #include "presentation/floating_texts.h"
 #include "state/game_sounds.h"
@@ -29,6 +28,17 @@ void Stances::Build() {
         actions().Register(offer.goToShop.name, [this, index] { unlocks_[index].GoToShop(); });
         actions().Register(offer.closePrompt.name, [this, index] { unlocks_[index].ClosePrompt(); });
     }
+    actions().Register("ResetleCastleStancelari", this, &Stances::ResetleCastleStancelari);
+}
+
+void Stances::YukleCastlePanel() {
+    inForce_ = true;
+    gm.gate->DuzenleKapiCani();
+}
+
+void Stances::ResetleCastleStancelari() {
+    inForce_ = false;
+    gm.gate->DuzenleKapiCani();
 }
 
 void Stances::Choose(int index) {
@@ -48,7 +58,7 @@ void Stances::Unlock(int index) {
 void Stances::Select(int index) {
     saves.Set(keys::seciliCastleStanceIndeksi, index);
     gm.sounds->Play("stance");
-    gm.gate->DuzenleKapiCani();
+    YukleCastlePanel();
     gm.texts->Show(kStances[index].notice);
 }
 

@@ -49,7 +49,8 @@ void Wall::SetCameraPosition() {
 }
 
 void Wall::MoveOntoNewWall() {
-    gm.wallUnits->SetPositions();
+    gm.wallUnits->SetArchersPositions();
+    gm.wallUnits->SetWizardsPositions();
     gm.heroes->SetRangedHeroesPositions();
 
     CameraMovement& camera = *gm.cameraMovement;

@@ -30,6 +30,7 @@ void GemUnlock::Ask() {
 }
 
 void GemUnlock::Decline() {
+    gm.sounds->OynatButonSesi();
     question_->SetActive(false);
 }
 
@@ -44,11 +45,12 @@ bool GemUnlock::TryPay() {
 }
 
 void GemUnlock::GoToShop() {
-    ClosePrompt();
+    prompt_->SetActive(false);
     gm.scene().actions().Invoke("OpenShopPanel");
 }
 
 void GemUnlock::ClosePrompt() {
+    gm.sounds->OynatButonSesi();
     prompt_->SetActive(false);
 }
 

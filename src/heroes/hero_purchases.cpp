@@ -95,8 +95,9 @@ std::int64_t HeroPurchases::CostOf(int hero, HeroPurchase purchase) const {
 }
 
 std::string HeroPurchases::QuestionAbout(int hero, HeroPurchase purchase) const {
-    if (purchase == Unlock)
+    if (purchase == Unlock) {
         return Localized(IsMeleeHero(hero) ? "UnlockMeleeHeroQuestion" : "UnlockRangedHeroQuestion");
+    }
     std::string text =
         fmt::format("{}\n+{} {}", Localized("UpgradeHeroQuestion"), kDamagePerLevel, Localized("damageKucuk"));
     if (IsMeleeHero(hero)) text += fmt::format("\n+{} {}", kHealthPerLevel, Localized("hpKucuk"));

@@ -63,8 +63,12 @@ constexpr int HeroNumber(int hero) {
     return hero % kMeleeHeroCount + 1;
 }
 
+constexpr ItemClass GetirHeroClass(int hero) {
+    return kHeroes[hero].heroClass;
+}
+
 constexpr bool Fits(const Item& item, int hero, int slot) {
-    return item.itemClass == kHeroes[hero].heroClass && item.itemType == kSlotTypes[slot];
+    return item.itemClass == GetirHeroClass(hero) && item.itemType == kSlotTypes[slot];
 }
 
 inline std::string HeroNameKey(int hero) {

@@ -1,6 +1,7 @@
 #include "heroes/heroes.h"
 
 #include "battle/battle_state.h"
+#include "battle/units/combat.h"
 #include "battle/units/unit_factory.h"
 #include "castle/castle_rules.h"
 #include "heroes/equipment.h"
@@ -12,22 +13,6 @@
 #include "troops/wall_units.h"
 
 namespace hm {
-namespace {
-
-constexpr int kGladiator = 2;
-constexpr int kTemplar = 4;
-constexpr int kMage = 6;
-constexpr int kHunter = 7;
-
-template <class Kind>
-Kind* FindHero(const std::vector<Handle<Kind>>& units, int hero) {
-    for (const Handle<Kind>& unit : units) {
-        if (unit && unit->heroIndex == hero) return unit.get();
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void Heroes::Build() {
     object().Add<HeroPurchases>(gm);
@@ -60,10 +45,14 @@ void Heroes::YukleRangedHerolar() {
     for (int hero = kMeleeHeroCount; hero < kHeroCount; ++hero) SendToPost(hero);
 }
 
+Place Heroes::BelirleRangedHeroPozisyonuIndekseGore(int index) const {
+    const int wallModel = WallModelAt(saves.Get(keys::wallSeviyeIndeksi));
+    return platform().assets.Get<WorldLayout>().OnWall("wall_heroes", index, wallModel);
+}
+
 Place Heroes::PostOf(int hero) const {
-    const auto& world = platform().assets.Get<WorldLayout>();
-    if (IsMeleeHero(hero)) return world.At("melee_heroes", hero);
-    return world.OnWall("wall_heroes", hero - kMeleeHeroCount, WallModelAt(saves.Get(keys::wallSeviyeIndeksi)));
+    if (IsMeleeHero(hero)) return platform().assets.Get<WorldLayout>().At("melee_heroes", hero);
+    return BelirleRangedHeroPozisyonuIndekseGore(hero - kMeleeHeroCount);
 }
 
 void Heroes::SendToPost(int hero) {
@@ -100,10 +89,11 @@ void Heroes::RaiseLevel(int hero) {
 }
 
 void Heroes::StrengthenTroopsOf(int hero) {
-    if (hero == kGladiator) gm.garrison->RefreshDamage(Troop::Swordsman);
-    if (hero == kTemplar) gm.garrison->RefreshDamage(Troop::Spearman);
-    if (hero == kMage) gm.wallUnits->SetWizardsDamage();
-    if (hero == kHunter) gm.wallUnits->SetArchersDamage();
+    for (const Troop troop : kMeleeTroops) {
+        if (InfoOf(troop).leader == hero) gm.garrison->RefreshDamage(troop);
+    }
+    if (InfoOf(Troop::Wizard).leader == hero) gm.wallUnits->SetWizardsDamage();
+    if (InfoOf(Troop::Archer).leader == hero) gm.wallUnits->SetArchersDamage();
 }
 
 }  // namespace hm

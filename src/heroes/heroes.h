@@ -35,6 +35,8 @@ private:
     void Build() override;
     void Yukle() override;
     void YukleRangedHerolar();
+    /// One of the six heroes' places on the wall that now stands.
+    Place BelirleRangedHeroPozisyonuIndekseGore(int index) const;
     Place PostOf(int hero) const;
     void SendToPost(int hero);
     void StrengthenTroopsOf(int hero);

@@ -63,11 +63,18 @@ GemUnlock& Elements::AddForSale(const ElementSet& set, int index, const PromptNa
     return unlock;
 }
 
-void Elements::SelectNewlyEarned(Troop troop) {
-    const ElementSet& set = troop == kArrows.troop ? kArrows : kBolts;
+void Elements::AktiflestirUygunOku() {
+    SelectNewlyEarned(kArrows);
+}
+
+void Elements::AktiflestirUygunMageBoltu() {
+    SelectNewlyEarned(kBolts);
+}
+
+void Elements::SelectNewlyEarned(const ElementSet& set) {
     if (set.elements[saves.Get(set.selected)].IsForSale()) return;
     for (int index = 0; index < ElementSet::kFirstForSale; ++index) {
-        if (set.elements[index].levelNeeded == saves.Get(InfoOf(troop).level)) saves.Set(set.selected, index);
+        if (set.elements[index].levelNeeded == saves.Get(InfoOf(set.troop).level)) saves.Set(set.selected, index);
     }
 }
 

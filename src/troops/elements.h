@@ -4,7 +4,6 @@
 
 #include "economy/gem_unlock.h"
 #include "state/concern.h"
-#include "troops/troop.h"
 
 namespace hm {
 
@@ -15,8 +14,9 @@ class Elements : public Concern {
 public:
     using Concern::Concern;
 
-    /// Selects the element that the troop's new level has just earned, unless a bought one is selected.
-    void SelectNewlyEarned(Troop troop);
+    /// Each selects the element that its troop's new level has just earned, unless a bought one is selected.
+    void AktiflestirUygunOku();
+    void AktiflestirUygunMageBoltu();
 
 private:
     /// What the prompts that lead to the shop, and their two actions, are called.
@@ -28,6 +28,7 @@ private:
 
     void Build() override;
     void AddSet(const ElementSet& set, const PromptNames& prompts);
+    void SelectNewlyEarned(const ElementSet& set);
     void AddEarned(const ElementSet& set, int index);
     GemUnlock& AddForSale(const ElementSet& set, int index, const PromptNames& prompts);
 

@@ -4,6 +4,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/units/unit_factory.h"
+#include "castle/stances.h"
 #include "platform/content/asset_files.h"
 #include "platform/platform.h"
 #include "presentation/world.h"
@@ -18,31 +19,13 @@ UnitType UnitTypeOf(Troop troop) {
     return kTypes[static_cast<int>(troop)];
 }
 
-TroopStats StatsOf(const Saves& saves, Troop troop, const FriendlySwordsmanManager& unit) {
-    return MeleeStats(saves, troop, unit.base(), unit.cakiliMi ? Duty::Stationed : Duty::Sent);
-}
-
-void SetHealthAndDamage(const Saves& saves, Troop troop, FriendlySwordsmanManager& unit) {
-    const TroopStats stats = StatsOf(saves, troop, unit);
-    unit.SetMaxHealth(stats.health);
-    unit.karakterHasari = stats.damage;
-}
-
-/// The stats that only talents change.
-void Train(const Saves& saves, Troop troop, FriendlySwordsmanManager& unit) {
-    const TroopStats stats = StatsOf(saves, troop, unit);
-    unit.SetAttackSpeed(stats.attackSpeed);
-    unit.CritChance = stats.critChance;
-    unit.javelinmanRange = stats.range;
-}
-
 }  // namespace
 
 void Garrison::Rebuild() {
     DestroyCakiliTroops();
     for (Troop troop : kMeleeTroops) {
         const int count = UnitCount(troop, saves.Get(InfoOf(troop).level));
-        for (int slot = 0; slot < count; ++slot) Train(saves, troop, Station(troop, Post(troop, slot)));
+        for (int slot = 0; slot < count; ++slot) Train(troop, Station(troop, Post(troop, slot)));
     }
 }
 
@@ -58,7 +41,7 @@ void Garrison::Grow(Troop troop) {
     if (UnitCount(troop, level) > countBefore) Station(troop, Post(troop, countBefore));
     if (UnitTier(troop, level) > UnitTier(troop, level - 1)) Improve(troop);
     if (troop == Troop::Swordsman) {
-        for (FriendlySwordsmanManager* unit : Stationed(troop)) SetHealthAndDamage(saves, troop, *unit);
+        for (FriendlySwordsmanManager* unit : Stationed(troop)) SetHealthAndDamage(troop, *unit);
     }
 }
 
@@ -75,14 +58,14 @@ void Garrison::Improve(Troop troop) {
 
 void Garrison::RefreshDamage(Troop troop) {
     for (const auto& unit : gm.battle->FriendlyCharacterList) {
-        if (unit->unitTipi == UnitTypeOf(troop)) unit->karakterHasari = StatsOf(saves, troop, *unit).damage;
+        if (unit->unitTipi == UnitTypeOf(troop)) unit->karakterHasari = StatsOf(troop, *unit).damage;
     }
 }
 
 FriendlySwordsmanManager& Garrison::CreateSentTroop(Troop troop, Vec3 position) {
     FriendlySwordsmanManager& unit = CreateFriendly(gm, SentTemplateId(saves, troop), position);
-    SetHealthAndDamage(saves, troop, unit);
-    Train(saves, troop, unit);
+    SetHealthAndDamage(troop, unit);
+    Train(troop, unit);
     return unit;
 }
 
@@ -99,8 +82,25 @@ FriendlySwordsmanManager& Garrison::Station(Troop troop, Vec3 post) {
     FriendlySwordsmanManager& unit = CreateFriendly(gm, TroopTemplateId(saves, troop, tier), post);
     unit.cakiliMi = true;
     unit.beklemeKonumu = post;
-    SetHealthAndDamage(saves, troop, unit);
+    SetHealthAndDamage(troop, unit);
     return unit;
+}
+
+TroopStats Garrison::StatsOf(Troop troop, const FriendlySwordsmanManager& unit) const {
+    return MeleeStats(saves, troop, unit.base(), unit.cakiliMi ? Duty::Stationed : Duty::Sent, gm.stances->bonuses());
+}
+
+void Garrison::SetHealthAndDamage(Troop troop, FriendlySwordsmanManager& unit) const {
+    const TroopStats stats = StatsOf(troop, unit);
+    unit.SetMaxHealth(stats.health);
+    unit.karakterHasari = stats.damage;
+}
+
+void Garrison::Train(Troop troop, FriendlySwordsmanManager& unit) const {
+    const TroopStats stats = StatsOf(troop, unit);
+    unit.SetAttackSpeed(stats.attackSpeed);
+    unit.CritChance = stats.critChance;
+    unit.javelinmanRange = stats.range;
 }
 
 Vec3 Garrison::Post(Troop troop, int slot) const {

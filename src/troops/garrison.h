@@ -8,6 +8,7 @@
 namespace hm {
 
 class FriendlySwordsmanManager;
+struct TroopStats;
 
 /// The melee units stationed before the gate. A unit takes its stats when it is made, so talents and stances reach
 /// the garrison at its next build.
@@ -33,6 +34,10 @@ private:
     /// Makes a unit of the garrison's present tier, with its hit points and damage.
     FriendlySwordsmanManager& Station(Troop troop, Vec3 post);
     void Improve(Troop troop);
+    TroopStats StatsOf(Troop troop, const FriendlySwordsmanManager& unit) const;
+    void SetHealthAndDamage(Troop troop, FriendlySwordsmanManager& unit) const;
+    /// Sets the stats that only talents change.
+    void Train(Troop troop, FriendlySwordsmanManager& unit) const;
     Vec3 Post(Troop troop, int slot) const;
 };
 

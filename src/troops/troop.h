@@ -26,18 +26,20 @@ struct TroopInfo {
     int basePrice;
     Notice unlocked;
     Notice improved;
+    /// The hero whose level adds to its damage, or -1.
+    int leader = -1;
 };
 
 inline constexpr std::array<TroopInfo, 6> kTroops{{
     {Troop::Swordsman, "Swordsman", "swordsman", keys::swordsmanLevel, 71, 25, Notice::SwordsmanUnlocked,
-     Notice::SwordsmanImproved},
+     Notice::SwordsmanImproved, 2},
     {Troop::Spearman, "Spearman", "spearman", keys::spearmanLevel, 71, 25, Notice::SpearmanUnlocked,
-     Notice::SpearmanImproved},
+     Notice::SpearmanImproved, 4},
     {Troop::Javelinman, "Javelinman", "javelinman", keys::javelinmanLevel, 71, 25, Notice::JavelinmanUnlocked,
      Notice::JavelinmanImproved},
     {Troop::Cavalry, "Cavalry", "cavalry", keys::cavalryLevel, 91, 5, Notice::CavalryUnlocked, Notice::CavalryImproved},
-    {Troop::Archer, "Archer", "archer", keys::archerLevel, 71, 25, Notice::ArcherUnlocked, Notice::ArcherImproved},
-    {Troop::Wizard, "Wizard", "wizard", keys::wizardLevel, 71, 25, Notice::MageUnlocked, Notice::MageImproved},
+    {Troop::Archer, "Archer", "archer", keys::archerLevel, 71, 25, Notice::ArcherUnlocked, Notice::ArcherImproved, 7},
+    {Troop::Wizard, "Wizard", "wizard", keys::wizardLevel, 71, 25, Notice::MageUnlocked, Notice::MageImproved, 6},
 }};
 
 constexpr const TroopInfo& InfoOf(Troop troop) {

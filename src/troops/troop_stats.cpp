@@ -1,17 +1,11 @@
 #include "troops/troop_stats.h"
 
-#include "battle/units/unit_templates.h"
+#include "battle/units/unit.h"
 #include "castle/stance_table.h"
 #include "troops/formations.h"
 
 namespace hm {
 namespace {
-
-/// The heroes whose level strengthens a troop.
-constexpr Key<int> kSwordsmenHero = keys::MeleeHeroLevel[2];
-constexpr Key<int> kSpearmenHero = keys::MeleeHeroLevel[4];
-constexpr Key<int> kArchersHero = keys::RangedHeroLevel[1];
-constexpr Key<int> kWizardsHero = keys::RangedHeroLevel[0];
 
 /// The sum of some saved levels.
 template <class... Keys>
@@ -23,8 +17,8 @@ float Percent(int percent) {
     return 0.01f * static_cast<float>(percent);
 }
 
-float HeroBonus(const Saves& saves, Key<int> hero) {
-    return 0.01f * static_cast<float>(HeroBonusPercent(saves.Get(hero)));
+float HeroBonus(const Saves& saves, Troop troop) {
+    return 0.01f * static_cast<float>(HeroBonusPercent(saves.Get(HeroLevelKey(InfoOf(troop).leader))));
 }
 
 }  // namespace
@@ -38,22 +32,22 @@ std::string SentTemplateId(const Saves& saves, Troop troop) {
     return TroopTemplateId(saves, troop, SentTier(troop, saves.Get(InfoOf(troop).level)));
 }
 
-TroopStats MeleeStats(const Saves& saves, Troop troop, const UnitTemplate& base, Duty duty) {
+TroopStats MeleeStats(const Saves& saves, Troop troop, const UnitTemplate& base, Duty duty,
+                      const StanceBonuses& stance) {
     using namespace keys;
     const auto levels = [&saves](auto... levelKeys) { return Levels(saves, levelKeys...); };
-    const StanceBonuses stance = SelectedStanceBonuses(saves);
     const float gained = levels(InfoOf(troop).level) - 1;
 
     TroopStats stats{base.health + 5 * gained, base.damage + 0.3f * gained, 1, base.critChance, base.range};
     if (troop == Troop::Swordsman) {
         stats.health *= 1 + 0.05f * levels(meleeUnitHPLevel) + Percent(stance.CastleSwordsmanHp);
         stats.damage *= 1 + 0.05f * levels(infantryDamageLevel, swordsmanDamageLevel) +
-                        Percent(stance.CastleSwordsmanAttack) + HeroBonus(saves, kSwordsmenHero);
+                        Percent(stance.CastleSwordsmanAttack) + HeroBonus(saves, troop);
         stats.attackSpeed += 0.03f * levels(infantryAttackSpeedLevel, swordsmanAttackSpeedLevel);
     } else if (troop == Troop::Spearman) {
         stats.health *= 1 + 0.05f * levels(meleeUnitHPLevel) + Percent(stance.CastleSpearmanHp);
         stats.damage *= 1 + 0.05f * levels(infantryDamageLevel, spearmanDamageLevel) +
-                        Percent(stance.CastleSpearmanAttack) + HeroBonus(saves, kSpearmenHero);
+                        Percent(stance.CastleSpearmanAttack) + HeroBonus(saves, troop);
         stats.attackSpeed += 0.03f * levels(infantryAttackSpeedLevel, spearmanAttackSpeedLevel);
     } else if (troop == Troop::Javelinman) {
         const float perTalentLevel = duty == Duty::Stationed ? 0.05f : 0.03f;
@@ -74,7 +68,7 @@ TroopStats WallStats(const Saves& saves, Troop troop) {
     using namespace keys;
     const bool archer = troop == Troop::Archer;
     const float talents = Levels(saves, archer ? archerDamageLevel : wizardDamageLevel, rangedTroopDamageLevel);
-    const float hero = HeroBonus(saves, archer ? kArchersHero : kWizardsHero);
+    const float hero = HeroBonus(saves, troop);
     return {.damage = (8 + 0.03f * (Levels(saves, InfoOf(troop).level) - 1)) * (1 + 0.03f * talents + hero),
             .attackSpeed = 1 + 0.03f * Levels(saves, archer ? archerAttackSpeedLevel : wizardAttackSpeedLevel),
             .range = 30 + 1.2f * Levels(saves, archer ? archerRangeLevel : wizardRangeLevel)};

@@ -7,6 +7,7 @@
 namespace hm {
 
 class Saves;
+struct StanceBonuses;
 struct UnitTemplate;
 
 /// Whether a melee troop belongs to the garrison or is sent out for courage.
@@ -32,7 +33,8 @@ constexpr std::int64_t HeroBonusPercent(int heroLevel) {
     return heroLevel >= 1 ? std::int64_t{heroLevel} + 4 : 0;
 }
 
-TroopStats MeleeStats(const Saves& saves, Troop troop, const UnitTemplate& base, Duty duty);
+TroopStats MeleeStats(const Saves& saves, Troop troop, const UnitTemplate& base, Duty duty,
+                      const StanceBonuses& stance);
 TroopStats WallStats(const Saves& saves, Troop troop);
 
 }  // namespace hm

@@ -23,7 +23,10 @@ void TroopsManager::Build() {
     }
     const auto registerSheet = [this](const char* toggle, const char* close, ui::Widget* sheet) {
         actions().Register(toggle, [this, sheet] { Toggle(*sheet); });
-        actions().Register(close, [sheet] { sheet->SetActive(false); });
+        actions().Register(close, [this, sheet] {
+            gm.sounds->OynatButonSesi();
+            sheet->SetActive(false);
+        });
     };
     registerSheet("OpenArrowsPanel", "CloseArrowsPanel", panel_.pnlArrows);
     registerSheet("OpenSpellsPanel", "CloseSpellsPanel", panel_.pnlSpells);
@@ -35,12 +38,10 @@ void TroopsManager::Upgrade(Troop troop) {
     if (gm.wallet->TryPayGold(TroopUpgradePrice(troop, saves.Get(level)))) {
         saves.Add(level, 1);
         Announce(troop, saves.Get(level));
-        if (StandsOnWall(troop)) {
-            gm.elements->SelectNewlyEarned(troop);
-            gm.wallUnits->Grow(troop);
-        } else {
-            gm.garrison->Grow(troop);
-        }
+        if (troop == Troop::Archer) gm.elements->AktiflestirUygunOku();
+        if (troop == Troop::Wizard) gm.elements->AktiflestirUygunMageBoltu();
+        StandsOnWall(troop) ? gm.wallUnits->Grow(troop) : gm.garrison->Grow(troop);
+        gm.sounds->OynatAltinSesi();
     }
     if (troop == Troop::Swordsman) gm.tutorial->GecBirSonrakiEgitime();
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "battle/units/unit_templates.h"
+#include "castle/stance_table.h"
 #include "platform/content/asset_files.h"
 #include "platform/platform.h"
 #include "platform/scene/scene.h"
@@ -31,7 +32,8 @@ void BuildStats(Object& card, Saves saves, Troop troop) {
     const UnitTemplates& templates = card.scene().platform().assets.Get<UnitTemplates>();
     const auto stats = [&templates, saves, troop] {
         if (StandsOnWall(troop)) return WallStats(saves, troop);
-        return MeleeStats(saves, troop, templates.At(SentTemplateId(saves, troop)), Duty::Sent);
+        return MeleeStats(saves, troop, templates.At(SentTemplateId(saves, troop)), Duty::Sent,
+                          SelectedStanceBonuses(saves));
     };
     const std::string name(InfoOf(troop).name);
     const bool onWall = StandsOnWall(troop);

@@ -59,14 +59,11 @@ void WallUnits::Create(Troop troop, int slot, const std::string& id) {
     }
 }
 
-void WallUnits::SetPositions() {
-    for (Troop troop : kWallTroops) {
-        int slot = 0;
-        for (WallShooter* unit : Units(troop)) {
-            const Place place = PlaceOnWall(platform().assets, saves, troop, slot++);
-            unit->object().SetPosition(place.position);
-            unit->object().SetRotation(place.rotation());
-        }
+void WallUnits::SetPositions(Troop troop) {
+    for (int slot = 0; WallShooter * unit : Units(troop)) {
+        const Place place = PlaceOnWall(platform().assets, saves, troop, slot++);
+        unit->object().SetPosition(place.position);
+        unit->object().SetRotation(place.rotation());
     }
 }
 

@@ -23,8 +23,9 @@ public:
 
     /// Adds and improves units until the wall matches the troop's level, and gives them all their stats.
     void Grow(Troop troop);
-    /// Stands everyone on the present wall's walkway.
-    void SetPositions();
+    /// Each stands the units of its kind on the present wall's walkway.
+    void SetArchersPositions() { SetPositions(Troop::Archer); }
+    void SetWizardsPositions() { SetPositions(Troop::Wizard); }
 
     /// Each gives every unit of its kind the value that the saved levels, talents and heroes make due now.
     void SetArchersAttackSpeed() { SetAttackSpeed(Troop::Archer); }
@@ -40,6 +41,7 @@ public:
 private:
     void Yukle() override;
     void Create(Troop troop, int slot, const std::string& id);
+    void SetPositions(Troop troop);
     void SetAttackSpeed(Troop troop);
     void SetRange(Troop troop);
     void SetDamage(Troop troop);

@@ -17,8 +17,6 @@ protected:
     /// On the road, far from the gate.
     static constexpr Vec3 kField{-90, 0, 2.5f};
 
-    GameManager& gm() { return *game.Find("GameManager").Get<GameManager>(); }
-
     /// Starts the day and sends its first wave away, which keeps the next one from coming.
     void StartBattle() {
         game.Start();

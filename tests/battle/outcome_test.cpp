@@ -2,7 +2,7 @@
 
 #include "battle/battle_rules.h"
 #include "battle/flow_fixture.h"
-#include "battle/projectiles/enemy_ok_manager.h"
+#include "battle/projectiles/enemy_projectiles.h"
 #include "battle/units/unit_factory.h"
 #include "battle/waves.h"
 
@@ -103,7 +103,7 @@ TEST_F(OutcomeTest, NoMissileLandsInTheNextBattle) {
     Open();
     game.Do("StartNextDay");
     AwaitEnemies(1);
-    EnemyOkManager::Launch(gm(), enemies().front()->base(), {-110, 1, 2.5f}, nullptr, 100);
+    EnemyProjectile::Launch(gm(), enemies().front()->base(), {-110, 1, 2.5f}, nullptr, 100);
     for (const char* action : {"LeaveBattle", "DonKoye", "StartNextDay"}) game.Do(action);
     game.Wait(3);
     EXPECT_EQ(gm().gate->KapiCani, 1000);

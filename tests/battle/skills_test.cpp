@@ -59,8 +59,9 @@ TEST_F(SkillsTest, EachSkillCostsHurtsAndCoolsDownAsItShould) {
     for (const auto& [skill, cost, cooldown, damage, aimed] : kCases) {
         SCOPED_TRACE(InfoOf(skill).button);
         near->SetMaxHealth(1000);
-        gm().mana->mana = cost - 1;
+        gm().mana->mana = cost - 2;
         Press(skill);
+        if (aimed) game.TapAt(PixelOf(kInView));
         EXPECT_TRUE(bar().IsReady(skill));
 
         gm().mana->mana = 100;

@@ -1,4 +1,5 @@
 #include "battle/battlefield_fixture.h"
+#include "battle/projectiles/enemy_projectiles.h"
 #include "battle/projectiles/friend_projectiles.h"
 #include "battle/units/hero_specials.h"
 #include "battle/units/kill_rewards.h"
@@ -155,6 +156,17 @@ TEST_F(UnitsTest, MissilesHitFromAnyDistanceAtTheLongestFrame) {
     }
 }
 
+TEST_F(UnitsTest, OfTheEnemysMissilesOnlyTheJavelinMindsItsVictimsType) {
+    StartBattleWithBareWall();
+    auto& spearman = CreateFriendly(gm(), "spearman_1", kField);
+    spearman.SetMaxHealth(1000);
+    for (const auto& [shooter, taken] : {std::pair{"enemy_1_3", 125.f}, {"enemy_1_5", 100.f}, {"enemy_1_8", 100.f}}) {
+        const UnitTemplate& base = SharedAssets().Get<UnitTemplates>().At(shooter);
+        EnemyProjectile::Launch(gm(), base, kField + 10.0f * kRight, &spearman, 100);
+        EXPECT_FLOAT_EQ(NextHit(spearman), taken) << shooter;
+    }
+}
+
 TEST_F(UnitsTest, MissilesThatLoseTheirTargetLeaveNothingBehind) {
     StartBattleWithBareWall();
     game.Wait(3);
@@ -193,8 +205,7 @@ protected:
     }
 };
 
-static_assert(SpecialTriggers(19, 1) && !SpecialTriggers(20, 1));
-static_assert(SpecialTriggers(100, 42) && !SpecialTriggers(100, 41) && SpecialTriggers(100, INT_MAX));
+static_assert(SpecialChance(1) == 19 && SpecialChance(41) == 99 && SpecialChance(INT_MAX) == 100);
 
 TEST_F(HeroSpecialsTest, TheDarkKnightHealsAsHeStrikes) {
     auto& hero = Place(0);

@@ -125,9 +125,13 @@ TEST_F(CastleTest, ChangingStanceResizesAndRefillsTheGate) {
     game.saves().Set(keys::wallSeviyeIndeksi, 10);
     game.saves().Set(keys::wallHpAmountLevel, 1);
     game.saves().Set(keys::seciliCastleStanceIndeksi, 0);
+    game.saves().Set(keys::defenceAcikMi, true);
     game.saves().Set(keys::balanceAcikMi, true);
     game.Start();
     EXPECT_EQ(game.Text("txtKapiCani"), "1635 / 1635");
+    game.Do("ResetleCastleStancelari");
+    EXPECT_EQ(game.Text("txtKapiCani"), "1560 / 1560");
+    game.Do("OpenDefenceUnlockEminMisin");
     gm().gate->KapiCani = 7;
     game.Do("OpenAggressiveUnlockEminMisin");
     EXPECT_EQ(game.Text("txtKapiCani"), "7 / 1635");

@@ -44,7 +44,7 @@ void FriendOkManager::ShootBallistaBolt(GameManager& gm, Vec3 origin, EnemySword
     bolt.hitEffect_ = "ballista_hit";
 }
 
-void FriendOkManager::Hit() {
+void FriendOkManager::OkHasarVer() {
     EnemySwordsmanManager& target = enemy();
     SpawnEffect(scene(), hitEffect_, ImpactPoint());
     target.HasarAl(RollDamage(scene(), strike, ImpactPoint()), UnitType::Untyped);
@@ -60,7 +60,7 @@ void MageBoltManager::Cast(GameManager& gm, const Bolt& bolt, Vec3 origin, Enemy
     bolt.ShowLaunch(gm, missile, Sounds(gm.platform().random, crowded));
 }
 
-void MageBoltManager::Hit() {
+void MageBoltManager::BoltHasarVer() {
     bolt_.ShowImpact(gm, ImpactPoint(), Sounds(platform().random, crowded_));
     enemy().HasarAl(RollDamage(scene(), strike, ImpactPoint()), UnitType::Untyped);
 }
@@ -70,7 +70,7 @@ void FriendJavelinManager::Throw(GameManager& gm, Vec3 origin, EnemySwordsmanMan
     object.Add<FriendJavelinManager>(gm, kJavelinFlight, target, strike).Dress("javelin", "shaft_trail");
 }
 
-void FriendJavelinManager::Hit() {
+void FriendJavelinManager::OkHasarVer() {
     EnemySwordsmanManager& target = enemy();
     const bool instantKill = !target.monsterMi() && TalentTriggers(keys::javelinmanInstantKillChanceLevel, 1);
     SpawnEffect(scene(), instantKill ? "critical_hit" : "arrow_hit", ImpactPoint());

@@ -30,7 +30,8 @@ public:
     static void ShootBallistaBolt(GameManager& gm, Vec3 origin, EnemySwordsmanManager& target, float damage);
 
 private:
-    void Hit() override;
+    void Hit() override { OkHasarVer(); }
+    void OkHasarVer();
 
     std::string hitEffect_;
 };
@@ -45,7 +46,8 @@ public:
                      bool crowded);
 
 private:
-    void Hit() override;
+    void Hit() override { BoltHasarVer(); }
+    void BoltHasarVer();
 
     Bolt bolt_;
     bool crowded_ = false;
@@ -59,7 +61,8 @@ public:
     static void Throw(GameManager& gm, Vec3 origin, EnemySwordsmanManager& target, Strike strike);
 
 private:
-    void Hit() override;
+    void Hit() override { OkHasarVer(); }
+    void OkHasarVer();
 };
 
 }  // namespace hm

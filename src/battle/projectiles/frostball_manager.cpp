@@ -16,7 +16,6 @@ constexpr Flight kFrostballFlight{.speed = 20,
                                   .lost = Flight::Lost::FliesOn,
                                   .lostSeconds = 2};
 constexpr float kLongestFlight = 5;
-constexpr float kFrostballHasari = 25;
 constexpr int kSlowSeconds = 3;
 
 }  // namespace
@@ -28,10 +27,10 @@ void FrostballManager::Cast(GameManager& gm, Vec3 origin, FieldUnit& target) {
     gm.sounds->Play("skill_frostball", 0.25f);
 }
 
-void FrostballManager::Hit() {
+void FrostballManager::PatlaFrostBall() {
     SpawnEffect(scene(), "skill_frostball_impact", {course().x, kFrostballFlight.aimHeight, course().z});
     gm.sounds->Play("skill_frostball_impact", 0.25f);
-    DamageArea(gm, course(), kBlastRadius, kFrostballHasari, kSlowSeconds);
+    DamageArea(gm, course(), kBlastRadius, FrostballHasari, kSlowSeconds);
 }
 
 }  // namespace hm

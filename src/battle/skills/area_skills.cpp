@@ -3,6 +3,7 @@
 #include "battle/battle_state.h"
 #include "battle/projectiles/frostball_manager.h"
 #include "battle/skills/aim_overlay.h"
+#include "battle/skills/blasts.h"
 #include "battle/skills/skill_bar.h"
 #include "battle/units/combat.h"
 #include "battle/units/enemy_swordsman_manager.h"
@@ -11,7 +12,6 @@
 #include "castle/castle_scene.h"
 #include "castle/siege_upgrades.h"
 #include "platform/animation/animator.h"
-#include "platform/particles/particle_system.h"
 #include "presentation/hud.h"
 #include "presentation/kit/frames.h"
 #include "state/game_sounds.h"
@@ -20,10 +20,6 @@ namespace hm {
 namespace {
 
 constexpr float kSpellCooldown = 10;
-constexpr float kFireballHasari = 30;
-constexpr float kFireballFallSeconds = 0.55f;
-constexpr int kRainStrikes = 5;
-constexpr float kRainDamage = 50;
 constexpr float kRainHeight = 0.2f;
 
 constexpr Color kCatapultMarker = Rgb(0xFFE9A8);
@@ -52,6 +48,9 @@ void AreaSkills::Build() {
     RainFirePlacement = &AimOverlay::Build(gm, overlays, kRainOverlay);
     actions().Register("AktiflestirRainFire", this, &AreaSkills::AktiflestirRainFire);
     actions().Register("RainFireShoot", this, &AreaSkills::RainFireShoot);
+    actions().Register("HazirlaRainFire", this, &AreaSkills::HazirlaRainFire);
+    actions().Register("HazirlaCatapult", [this] { HazirlaCatapult(0); });
+    actions().Register("HazirlaCatapult_2", [this] { HazirlaCatapult(1); });
     actions().Register("KullanFireball", this, &AreaSkills::KullanFireball);
     actions().Register("KullanFrostball", this, &AreaSkills::KullanFrostball);
     actions().Register("OnClick_BallistaShoot", this, &AreaSkills::OnClick_BallistaShoot);
@@ -68,17 +67,15 @@ void AreaSkills::HideAimOverlays() {
 
 void AreaSkills::KullanFireball() {
     if (!bar_->CheckReadyAndMana(Skill::Fireball)) return;
-    const EnemySwordsmanManager* target = NearestEnemy(gm, GatePosition(gm));
+    const auto target = BulEnYakinDusmanPozisyonuKapiyaGore();
     if (!target) return;
-    StartRoutine(FireballEnum(target->position()));
+    scene().Create("fireball", *target).Add<FireballManager>(gm);
     bar_->Spend(Skill::Fireball, kSpellCooldown);
 }
 
-Routine AreaSkills::FireballEnum(Vec3 point) {
-    SpawnEffect(scene(), "skill_fireball", point);
-    co_await Wait(kFireballFallSeconds);
-    gm.sounds->Play("skill_fireball");
-    DamageArea(gm, point, kBlastRadius, kFireballHasari);
+std::optional<Vec3> AreaSkills::BulEnYakinDusmanPozisyonuKapiyaGore() const {
+    const EnemySwordsmanManager* nearest = NearestEnemy(gm, GatePosition(gm));
+    return nearest ? std::optional(nearest->position()) : std::nullopt;
 }
 
 void AreaSkills::KullanFrostball() {
@@ -103,17 +100,18 @@ void AreaSkills::RainFireShoot() {
     const auto point = RainFirePlacement->AimedPoint();
     if (!point) return;
     HideAimOverlays();
-    bar_->Spend(Skill::RainFire, kSpellCooldown);
-    StartRoutine(HasarVerRainFireEnum({point->x, kRainHeight, point->z}));
+    HazirlaRainFire();
+    bar_->Pay(Skill::RainFire);
+    scene().Create("rainOfFire", {point->x, kRainHeight, point->z}).Add<RainFireManager>(gm);
+    gm.sounds->Play("skill_rain_of_fire");
 }
 
-Routine AreaSkills::HasarVerRainFireEnum(Vec3 point) {
-    SpawnEffect(scene(), "skill_rain_of_fire", point);
-    gm.sounds->Play("skill_rain_of_fire");
-    for (int strike = 0; strike < kRainStrikes; ++strike) {
-        DamageArea(gm, point, kBlastRadius, kRainDamage);
-        co_await Wait(1);
-    }
+void AreaSkills::HazirlaRainFire() {
+    bar_->StartCooldown(Skill::RainFire, kSpellCooldown);
+}
+
+void AreaSkills::HazirlaCatapult(std::size_t catapult) {
+    bar_->StartCooldown(catapultPlacement[catapult]->skill(), gm.siege->catapultCd);
 }
 
 void AreaSkills::AktiflestirCatapultPlacement(std::size_t catapult) {
@@ -131,12 +129,11 @@ void AreaSkills::CatapultShoot(std::size_t catapult) {
     const auto point = overlay.AimedPoint();
     if (!point) return;
     HideAimOverlays();
-    bar_->Spend(overlay.skill(), gm.siege->catapultCd);
+    HazirlaCatapult(catapult);
+    bar_->Pay(overlay.skill());
     if (const auto& engine = gm.castleScene->Catapults[catapult]) engine->Get<Animator>()->SetTrigger("shoot");
-    SpawnEffect(scene(), "catapult_impact", *point);
     gm.sounds->Play("catapult_launch");
-    gm.sounds->Play("catapult_impact");
-    DamageArea(gm, *point, kBlastRadius, gm.siege->catapultDamage);
+    scene().Create("catapultStone", *point).Add<CatapultDetonate>(gm);
 }
 
 void AreaSkills::OnClick_BallistaShoot() {

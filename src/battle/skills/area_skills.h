@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "state/concern.h"
 
@@ -32,8 +33,12 @@ private:
     void CatapultShoot(std::size_t catapult);
     void OnClick_BallistaShoot();
 
-    Routine FireballEnum(Vec3 point);
-    Routine HasarVerRainFireEnum(Vec3 point);
+    /// These start a skill's cooldown without a cast.
+    void HazirlaRainFire();
+    void HazirlaCatapult(std::size_t catapult);
+
+    /// Nothing while there is no enemy.
+    std::optional<Vec3> BulEnYakinDusmanPozisyonuKapiyaGore() const;
 
     SkillBar* bar_ = nullptr;
     std::array<AimOverlay*, 2> catapultPlacement{};

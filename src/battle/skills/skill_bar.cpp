@@ -104,10 +104,18 @@ bool SkillBar::CheckReadyAndMana(Skill skill) const {
 }
 
 void SkillBar::Spend(Skill skill, float cooldown) {
-    ui::Slider& slider = *SlotOf(skill).button->cooldown;
-    slider.Set(cooldown, cooldown);
-    slider.SetActive(true);
+    StartCooldown(skill, cooldown);
+    Pay(skill);
+}
+
+void SkillBar::Pay(Skill skill) {
     gm.mana->HarcaMana(Cost(skill));
+}
+
+void SkillBar::StartCooldown(Skill skill, float seconds) {
+    ui::Slider& slider = *SlotOf(skill).button->cooldown;
+    slider.Set(seconds, seconds);
+    slider.SetActive(true);
 }
 
 void SkillBar::ResetCooldowns() {

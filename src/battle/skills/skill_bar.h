@@ -28,6 +28,8 @@ public:
     bool CheckReadyAndMana(Skill skill) const;
     /// Pays for a cast and starts its cooldown.
     void Spend(Skill skill, float cooldown);
+    void Pay(Skill skill);
+    void StartCooldown(Skill skill, float seconds);
     void ResetCooldowns();
 
     /// Lights up the button of a skill that waits for its target.

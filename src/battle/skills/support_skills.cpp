@@ -2,6 +2,7 @@
 
 #include "battle/battle_state.h"
 #include "battle/skills/area_skills.h"
+#include "battle/skills/blasts.h"
 #include "battle/skills/skill_bar.h"
 #include "battle/units/archer_manager.h"
 #include "battle/units/combat.h"
@@ -18,9 +19,7 @@ constexpr float kBuffCooldown = 30;
 constexpr float kHealCooldown = 10;
 constexpr float kHealedShare = 0.25f;
 constexpr float kBlastCooldown = 10;
-constexpr float kBlastDamage = 40;
-constexpr float kBlastDelay = 0.5f;
-constexpr float kBlastSoundLag = 0.1f;
+constexpr float kBlastSoundDelay = 0.6f;
 
 }  // namespace
 
@@ -48,16 +47,13 @@ void SupportSkills::KullanMeleeHeroSkill() {
     if (!bar().CheckReadyAndMana(Skill::MeleeHero)) return;
     FriendlySwordsmanManager* hero = FindHero(gm.battle->meleeHeroes, kBlastHero);
     if (!hero) return gm.texts->Show(Notice::HeroDead);
-    StartRoutine(MeleeHeroSkillEnum(hero));
+    hero->object().CreateChild("shockWave").Add<MeleeHeroSkillManager>(gm);
+    StartRoutine(SesCikarMeleeHeroSkill());
     bar().Spend(Skill::MeleeHero, kBlastCooldown);
 }
 
-Routine SupportSkills::MeleeHeroSkillEnum(Handle<FriendlySwordsmanManager> hero) {
-    AttachEffect(hero->object(), "skill_hero_blast");
-    co_await Wait(kBlastDelay);
-    if (!hero) co_return;
-    DamageArea(gm, hero->position(), kBlastRadius, kBlastDamage);
-    co_await Wait(kBlastSoundLag);
+Routine SupportSkills::SesCikarMeleeHeroSkill() {
+    co_await Wait(kBlastSoundDelay);
     gm.sounds->Play("skill_hero_blast");
 }
 

@@ -4,7 +4,6 @@
 
 namespace hm {
 
-class FriendlySwordsmanManager;
 class SkillBar;
 
 /// The skills that work through the player's own units. Those that strengthen or heal are cast, and paid for, also
@@ -22,7 +21,7 @@ private:
     void KullanHealSkill();
     void KullanSwordsmanSpecialSkill();
 
-    Routine MeleeHeroSkillEnum(Handle<FriendlySwordsmanManager> hero);
+    Routine SesCikarMeleeHeroSkill();
 };
 
 }  // namespace hm

@@ -1,7 +1,7 @@
 #include "battle/units/enemy_swordsman_manager.h"
 
 #include "battle/battle_state.h"
-#include "battle/projectiles/enemy_ok_manager.h"
+#include "battle/projectiles/enemy_projectiles.h"
 #include "battle/units/combat.h"
 #include "battle/units/friendly_swordsman_manager.h"
 #include "battle/units/kill_rewards.h"
@@ -74,6 +74,10 @@ void EnemySwordsmanManager::Engage(Vec3 point, float shootingRange) {
     glm::distance(position(), point) > reach ? RunTo(point) : AttackTowards(point);
 }
 
+const char* EnemySwordsmanManager::NextAttack() const {
+    return CavalrymanAnim ? "Attack_1" : FieldUnit::NextAttack();
+}
+
 bool EnemySwordsmanManager::CanStrike() const {
     return !IsDead() && (Hedef || targetsGate_);
 }
@@ -98,7 +102,7 @@ void EnemySwordsmanManager::AtisYap() {
     if (base().weapon == Weapon::Bow && Sounds(random(), enemies >= kCrowdForLaunchSounds)) {
         audioSource_->Play("enemy_bow_shot", 0.25f * gm.sounds->EffectsVolume());
     }
-    EnemyOkManager::Launch(gm, base(), Muzzle(), Hedef.get(), karakterHasari);
+    EnemyProjectile::Launch(gm, base(), Muzzle(), Hedef.get(), karakterHasari);
 }
 
 void EnemySwordsmanManager::YavaslatMovementSpeed(int yavaslatmaSuresi) {

@@ -27,6 +27,7 @@ private:
     void LeaveList() override;
     Color HealthBarColor() const override;
     void OnDeath() override;
+    const char* NextAttack() const override;
 
     void BulHedef();
     /// Walks up to the point and attacks it; one who shoots stops at `shootingRange`.

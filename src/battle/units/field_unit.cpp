@@ -112,8 +112,12 @@ void FieldUnit::StandIdle() {
 void FieldUnit::AttackTowards(Vec3 point) {
     NMAgent->isStopped = true;
     if (CavalrymanAnim) Anim->SetTrigger("FightIdle");
-    Fighter().SetTrigger(base().weapon == Weapon::Javelin ? "Throw" : random().Pick(kAttacks));
+    Fighter().SetTrigger(NextAttack());
     Face(point);
+}
+
+const char* FieldUnit::NextAttack() const {
+    return base().weapon == Weapon::Javelin ? "Throw" : random().Pick(kAttacks);
 }
 
 void FieldUnit::PlayHitSound(std::size_t sideCount) {
@@ -123,15 +127,15 @@ void FieldUnit::PlayHitSound(std::size_t sideCount) {
 
 bool FieldUnit::ReleaseJavelin(std::size_t sideCount) {
     if (!holdsJavelin_) return false;
-    StartRoutine(SpawnJavelinEnum());
-    if (Sounds(random(), sideCount >= kCrowdForLaunchSounds)) gm.sounds->Play("javelin_throw");
+    StartRoutine(SpawnJavelinEnum(sideCount >= kCrowdForLaunchSounds));
     return true;
 }
 
-Routine FieldUnit::SpawnJavelinEnum() {
+Routine FieldUnit::SpawnJavelinEnum(bool crowded) {
     holdsJavelin_ = false;
     co_await Wait(kRearmSeconds);
     holdsJavelin_ = true;
+    if (Sounds(random(), crowded)) gm.sounds->Play("javelin_throw");
 }
 
 }  // namespace hm

@@ -46,6 +46,8 @@ protected:
     /// It has fallen and left its list.
     virtual void OnDeath() = 0;
 
+    /// The trigger of its next attack: a throw, or either of its two blows.
+    virtual const char* NextAttack() const;
     /// The animator whose attacks count: the rider's, if there is one.
     Animator& Fighter() const { return CavalrymanAnim ? *CavalrymanAnim : *Anim; }
     float AttackDistanceTo(const FieldUnit& target) const;
@@ -64,7 +66,7 @@ protected:
 private:
     ui::Slider& BuildHealthBar();
     void Fall();
-    Routine SpawnJavelinEnum();
+    Routine SpawnJavelinEnum(bool crowded);
 
     float height_ = 0;
     bool holdsJavelin_ = true;

@@ -27,17 +27,17 @@ void SpecialAttack::Start() {
 }
 
 bool SpecialAttack::Roll() const {
-    return SpecialTriggers(platform().random.Percent(), heroLevel);
+    return platform().random.Percent() <= SpecialChance(heroLevel);
 }
 
 float SpecialAttack::Amount(Key<int> key) const {
-    return static_cast<float>(Saves(platform().preferences).Get(key));
+    return static_cast<float>(Saves(gm.platform().preferences).Get(key));
 }
 
 void DarkKnightSpecialAttackManager::SpecialAttackEvent() {
     if (!hero.Hedef || !Roll()) return;
     AttachEffect(hero.Hedef->object(), "life_steal");
-    hero.Iyiles(Amount(keys::DarkKnightLifeStealMiktari));
+    hero.Iyiles(LifeStealMiktari);
 }
 
 void PaladinSpecialAttackManager::SpecialAttackEvent() {
@@ -49,7 +49,7 @@ void PaladinSpecialAttackManager::SpecialAttackEvent() {
 Routine PaladinSpecialAttackManager::SpecialAttackHasarVerEnum() {
     specialAttackAktifMi = true;
     for (int tick = 0; tick < kAuraTicks; ++tick) {
-        DamageArea(gm, hero.position(), kAuraRadius, Amount(keys::PaladinSpecialAttackHasari));
+        DamageArea(gm, hero.position(), kAuraRadius, SpecialAttackHasari);
         co_await Wait(1);
     }
     specialAttackAktifMi = false;
@@ -58,7 +58,7 @@ Routine PaladinSpecialAttackManager::SpecialAttackHasarVerEnum() {
 void BerserkerSpecialAttackManager::SpecialAttackEvent() {
     if (!hero.Hedef || !Roll()) return;
     SpawnEffect(scene(), "berserker_blow", hero.position(), object().rotation());
-    hero.Hedef->HasarAl(Amount(keys::BerserkerSpecialAttackHasari), UnitType::Swordsman);
+    hero.Hedef->HasarAl(SpecialAttackHasari, UnitType::Swordsman);
     gm.sounds->Play("hero_berserker_blow");
 }
 

@@ -9,11 +9,6 @@ constexpr int SpecialChance(int heroLevel) {
     return heroLevel < 42 ? 2 * heroLevel + 17 : 100;
 }
 
-/// Whether a roll of 1 to 100 sets off the special attack of a hero of that level.
-constexpr bool SpecialTriggers(int roll, int heroLevel) {
-    return roll <= SpecialChance(heroLevel);
-}
-
 /// A hero's special attack, rolled for once in each of its attacks. It keeps the level that the hero had when it was
 /// placed.
 class SpecialAttack : public Component {
@@ -52,6 +47,8 @@ public:
 
 private:
     void SpecialAttackEvent() override;
+
+    const float LifeStealMiktari = Amount(keys::DarkKnightLifeStealMiktari);
 };
 
 /// An aura that hurts every enemy around the Paladin five times. One runs at a time.
@@ -63,6 +60,7 @@ private:
     void SpecialAttackEvent() override;
     Routine SpecialAttackHasarVerEnum();
 
+    const float SpecialAttackHasari = Amount(keys::PaladinSpecialAttackHasari);
     bool specialAttackAktifMi = false;
 };
 
@@ -73,6 +71,8 @@ public:
 
 private:
     void SpecialAttackEvent() override;
+
+    const float SpecialAttackHasari = Amount(keys::BerserkerSpecialAttackHasari);
 };
 
 /// The Warlock summons a minion for ten seconds, and no other before those are over.

@@ -36,7 +36,7 @@ void PayKillRewards(GameManager& gm, const EnemySwordsmanManager& enemy) {
     if (enemy.monsterMi()) {
         gm.outcome->KazanMonsterHunt();
         saves.Add(keys::MonsterLevel[kind.monsterIndex], 1);
-        gm.monsterHunt->YukleMonsterPerdeleri();
+        gm.monsterHunt->KaldirMonsterPerdesi(kind.monsterIndex);
         return;
     }
 

@@ -5,13 +5,9 @@
 #include "battle/battle_state.h"
 #include "battle/units/combat.h"
 #include "battle/units/enemy_swordsman_manager.h"
+#include "troops/element_table.h"
 
 namespace hm {
-namespace {
-
-constexpr int kFirstBoughtElement = 4;
-
-}  // namespace
 
 void WallShooter::Start() {
     baslangicRotasyonu = object().rotation();
@@ -35,7 +31,7 @@ void WallShooter::LeaveList() {
 
 int WallShooter::ElementFor(int selected) const {
     if (HeroMu()) return base().element;
-    return selected >= kFirstBoughtElement ? selected : std::min(selected, base().tier);
+    return selected >= ElementSet::kFirstForSale ? selected : std::min(selected, base().tier);
 }
 
 }  // namespace hm
