@@ -9,6 +9,7 @@
 #include "platform/render/graphics_settings.h"
 #include "platform/scene/engine.h"
 #include "platform/services/cloud_services.h"
+#include "platform/services/notifications.h"
 #include "platform/storage/save_file.h"
 
 namespace hm {
@@ -20,6 +21,8 @@ struct Host {
     Device& device;
     AssetFiles& assets;
     AudioOutput& audio;
+    /// Null where nothing can show notifications.
+    Notifier* notifier = nullptr;
     std::string dataFolder;
     /// The account service; empty for the built-in one.
     std::string cloudUrl;
@@ -56,6 +59,7 @@ private:
     Screen screen_;
     GraphicsSettings graphics_;
     CloudServices cloud_;
+    Notifications notifications_;
     Platform platform_;
     Engine engine_;
 };

@@ -1,28 +1,15 @@
 #include "app/desktop_device.h"
 
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 
 #include "platform/core/log.h"
 #include "platform/render/window.h"
+#include "platform/services/programs.h"
 
 namespace hm {
-namespace {
-
-bool IsOnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
-        if (access((folder + '/' + program).c_str(), X_OK) == 0) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 std::string DesktopDevice::Locale() const {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {

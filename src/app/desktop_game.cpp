@@ -17,6 +17,8 @@
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/services/desktop_notifier.h"
+#include "platform/services/programs.h"
 #include "state/language/zet_localization.h"
 
 namespace hm {
@@ -30,12 +32,16 @@ bool Play(const LaunchOptions& options) {
     const auto audio = OpenDeviceAudio(assets);
     SystemClock clock;
     Random random(std::random_device{}());
+    const std::string dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder;
+    ProgramQueue programs;
+    DesktopNotifier notifier(dataFolder, std::bind_front(&ProgramQueue::Run, &programs));
     Application application({.clock = clock,
                              .random = random,
                              .device = device,
                              .assets = assets,
                              .audio = *audio,
-                             .dataFolder = options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder,
+                             .notifier = DesktopNotifier::IsAvailable() ? &notifier : nullptr,
+.dataFolder = dataFolder,
                              .cloudUrl = options.cloudUrl});
 
     Engine& engine = application.engine();

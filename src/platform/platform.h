@@ -8,6 +8,7 @@ class Clock;
 class CloudServices;
 class Device;
 class Input;
+class Notifications;
 class Preferences;
 class Random;
 struct GraphicsSettings;
@@ -26,6 +27,7 @@ struct Platform {
     Preferences& preferences;
     AudioOutput& audio;
     CloudServices& cloud;
+    Notifications& notifications;
 };
 
 }  // namespace hm

@@ -15,6 +15,7 @@
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
 #include "platform/services/cloud_services.h"
+#include "platform/services/notifications.h"
 #include "platform/storage/preferences.h"
 
 namespace hm {
@@ -58,7 +59,8 @@ protected:
     SilentAudio audio{assets};
     TemporaryFolder dataFolder;
     CloudServices cloud{{.dataFolder = dataFolder.path(), .lockstep = true}};
-    Platform platform{clock, random, input, screen, graphics, device, assets, preferences, audio, cloud};
+    Notifications notifications{dataFolder.path()};
+    Platform platform{clock, random, input, screen, graphics, device, assets, preferences, audio, cloud, notifications};
     Engine engine{platform};
 };
 

@@ -17,6 +17,7 @@
 #include "platform/scene/camera.h"
 #include "platform/scene/engine.h"
 #include "platform/services/cloud_services.h"
+#include "platform/services/notifications.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 
@@ -102,7 +103,8 @@ struct Studio::Set {
     SilentAudio audio{assets};
     TemporaryFolder dataFolder;
     CloudServices cloud{{.dataFolder = dataFolder.path(), .lockstep = true}};
-    Platform platform{clock, random, input, screen, graphics, device, assets, preferences, audio, cloud};
+    Notifications notifications{dataFolder.path()};
+    Platform platform{clock, random, input, screen, graphics, device, assets, preferences, audio, cloud, notifications};
     Engine engine{platform};
 };
 
