@@ -10,8 +10,8 @@ Application::Application(const Host& host)
       screen_(host.screen),
       cloud_({.dataFolder = host.dataFolder, .url = host.cloudUrl, .lockstep = host.simulated}),
       notifications_(host.dataFolder, host.notifier),
-      platform_{host.clock,  host.random, input_,       screen_,    graphics_,
-                host.device, host.assets, preferences_, host.audio, cloud_, notifications_},
+      platform_{host.clock,  host.random,  input_,     screen_, graphics_,     host.device,
+                host.assets, preferences_, host.audio, cloud_,  notifications_},
       engine_(platform_) {
     RegisterScenes(engine_);
     engine_.LoadScene(kLoadingScene);

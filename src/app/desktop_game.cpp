@@ -41,7 +41,7 @@ bool Play(const LaunchOptions& options) {
                              .assets = assets,
                              .audio = *audio,
                              .notifier = DesktopNotifier::IsAvailable() ? &notifier : nullptr,
-.dataFolder = dataFolder,
+                             .dataFolder = dataFolder,
                              .cloudUrl = options.cloudUrl});
 
     Engine& engine = application.engine();

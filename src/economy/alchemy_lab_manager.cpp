@@ -28,7 +28,8 @@ constexpr BuildingGroup kGroup = BuildingGroup::AlchemyLab;
 void AlchemyLabManager::Build() {
     for (int lab = 0; lab < kLabCount; ++lab) {
         const std::string_view suffix = kLabs[lab].suffix;
-        actions().Register(fmt::format("ToplaUrunlerAlchemyLab{}", suffix), [this, lab] { ToplaUrunlerAlchemyLab(lab); });
+        actions().Register(fmt::format("ToplaUrunlerAlchemyLab{}", suffix),
+                           [this, lab] { ToplaUrunlerAlchemyLab(lab); });
         actions().Register(fmt::format("UpgradeAlchemyLab{}", suffix), [this, lab] { UpgradeAlchemyLab(lab); });
     }
     const ProducerPanel panel = BuildAlchemyLabPanel(gm, saves);

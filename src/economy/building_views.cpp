@@ -44,8 +44,9 @@ ui::Image& RedDotOf(const GameManager& gm, BuildingGroup group) {
 void AddBuildingButton(GameManager& gm, BuildingButton description) {
     const GroupInfo& info = InfoOf(description.group);
     const kit::Sprite own = description.model.empty() ? info.icon : kit::PictureOf(std::string(description.model));
-    auto& button = kit::WorldButton(gm.hud->InterfaceWC(), description.name, description.position, own,
-                                    description.action, description.captioned ? kit::Loc(info.captionKey) : kit::Text());
+    auto& button =
+        kit::WorldButton(gm.hud->InterfaceWC(), description.name, description.position, own, description.action,
+                         description.captioned ? kit::Loc(info.captionKey) : kit::Text());
     auto& dot = kit::RedDot(button, description.name + "Dot");
     const bool keepsIcon = !description.model.empty();
     KeepRefreshed(*button.object().parent(), [&, own, keepsIcon, isReady = std::move(description.isReady)] {

@@ -13,10 +13,13 @@ std::string NameOf(const ProducerCard& content, const char* before, const char* 
     return before + content.name + after + content.suffix;
 }
 
+/// A bare button, for the caller to fill.
 kit::ButtonWidget& ActionButton(Object& parent, const ProducerCard& content, const char* verb, const kit::Place& place,
                                 kit::Tone tone) {
     const std::string action = NameOf(content, verb);
-    return kit::Button(parent, "btn" + action, place, "", action, tone);
+    auto& button = kit::Button(parent, "btn" + action, place, {}, action, tone);
+    button.label->SetActive(false);
+    return button;
 }
 
 ui::Label& AddLevel(Object& parent, const ProducerCard& content, const kit::Place& place) {
@@ -48,7 +51,9 @@ void KeepInStep(Object& card, const ProducerCard& content, ui::Slider& bar, kit:
 ui::Widget& FillProducerCard(Object& card, const ProducerCard& content) {
     auto& frame = kit::Inset(card, "pictureFrame", At(kit::kTopLeft, 47, -47, 78, 78));
     kit::Icon(frame, "picture", kit::Fill(2), content.picture);
-    kit::Heading(card, "caption", At(kit::kTopLeft, 146, -26, 106, 36), content.title).Sized(15).Aligned(kit::Align::Left);
+    kit::Heading(card, "caption", At(kit::kTopLeft, 146, -26, 106, 36), content.title)
+        .Sized(15)
+        .Aligned(kit::Align::Left);
     AddLevel(card, content, At(kit::kTopLeft, 146, -54, 106, 18)).Sized(14).Colored(kit::kGoodInk);
     AddRate(card, content, At(kit::kTopLeft, 146, -74, 106, 20)).Sized(13);
 
@@ -75,10 +80,12 @@ ui::Widget& FillProducerRow(Object& row, const ProducerCard& content) {
     AddRate(row, content, At(kit::kLeft, 96, 2, 82, 15)).Sized(12);
     auto& bar = kit::ProgressBar(row, NameOf(content, "slider"), At(kit::kLeft, 96, -15, 84, 14), content.color);
 
-    auto& collect = ActionButton(row, content, "ToplaUrunler", At(kit::kRightEdge, kRowCollectX, 1, 68, 50), kit::Tone::Gold);
+    auto& collect =
+        ActionButton(row, content, "ToplaUrunler", At(kit::kRightEdge, kRowCollectX, 1, 68, 50), kit::Tone::Gold);
     kit::Icon(collect, "yield", At(kit::kLeft, 15, 2, 20, 20), content.yield);
     AddStock(collect, content, kit::Fill(25, 5, 4, 9)).Sized(13);
-    AddCost(ActionButton(row, content, "Upgrade", At(kit::kRightEdge, kRowUpgradeX, 1, 62, 50), kit::Tone::Green), content, 0);
+    AddCost(ActionButton(row, content, "Upgrade", At(kit::kRightEdge, kRowUpgradeX, 1, 62, 50), kit::Tone::Green),
+            content, 0);
     KeepInStep(row, content, bar, collect);
     return collect;
 }

@@ -99,12 +99,15 @@ void FillPreview(Object& inset, Saves saves, const ProducerInfo& info) {
     Scene& scene = inset.scene();
     const auto next = [saves, &info] { return std::int64_t{saves.Get(info.level)} + 1; };
     kit::IconValue(inset, "caption", At(kit::kTopLeft, 140, -18, 260, 22), "upgrade", Loc("AtNextLevel")).Sized(14);
-    kit::IconValue(inset, "txtNextRate", At(kit::kBottomLeft, 74, 20, 128, 22), "gold", [&scene, next] {
-        return RateText(scene, next());
-    }).Sized(13).Colored(kit::kGoodInk);
-    kit::IconValue(inset, "txtNextStorage", At(kit::kBottomRight, -72, 20, 128, 22), "chest", [&scene, next] {
-        return fmt::format(fmt::runtime(Word(scene, "StorageHolds")), Whole(StorageAt(next())));
-    }).Sized(13).Colored(kit::kGoodInk);
+    kit::IconValue(inset, "txtNextRate", At(kit::kBottomLeft, 74, 20, 128, 22), "gold",
+                   [&scene, next] { return RateText(scene, next()); })
+        .Sized(13)
+        .Colored(kit::kGoodInk);
+    kit::IconValue(
+        inset, "txtNextStorage", At(kit::kBottomRight, -72, 20, 128, 22), "chest",
+        [&scene, next] { return fmt::format(fmt::runtime(Word(scene, "StorageHolds")), Whole(StorageAt(next()))); })
+        .Sized(13)
+        .Colored(kit::kGoodInk);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ void Reminders::HazirlaDailyDealsNotification() {
 }
 
 void Reminders::ScheduleLocalNotificationForGoblin() {
-    for (int position = 0; position < kEarlyReminders; ++position) CancelScheduledNotification(production_.ids[position]);
+    for (int position = 0; position < kEarlyReminders; ++position)
+        CancelScheduledNotification(production_.ids[position]);
     CancelScheduledNotification(keys::AktifGoblinNotificationIDsi);
     saves.Set(keys::AktifGoblinNotificationIDsi, SendNotification("LocalNotificationGoblin", kGoblinReminderHours));
 }
@@ -48,7 +49,8 @@ void Reminders::CancelAllNotificationsAndClearStatusBar() {
 }
 
 void Reminders::Request(Series& series, std::string bodyKey) {
-    if (!IsRoutineRunning(series.routine)) series.routine = StartRoutine(ScheduleSeriesEnum(series, std::move(bodyKey)));
+    if (!IsRoutineRunning(series.routine))
+        series.routine = StartRoutine(ScheduleSeriesEnum(series, std::move(bodyKey)));
 }
 
 Routine Reminders::ScheduleSeriesEnum(Series series, std::string bodyKey) {
@@ -58,7 +60,8 @@ Routine Reminders::ScheduleSeriesEnum(Series series, std::string bodyKey) {
         co_await Wait(series.step);
     }
     for (int position = 0; position < series.ids.count; ++position) {
-        saves.Set(series.ids[position], SendNotification(bodyKey, series.firstHour + kHoursBetweenReminders * position));
+        saves.Set(series.ids[position],
+                  SendNotification(bodyKey, series.firstHour + kHoursBetweenReminders * position));
         co_await Wait(series.step);
     }
 }

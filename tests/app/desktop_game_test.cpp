@@ -30,9 +30,9 @@ protected:
 
     /// The command, for a user who has only the virtual display and an empty home.
     std::vector<std::string> OnDesktop(std::vector<std::string> command) const {
-        command.insert(command.begin(),
-                       {"env", "-u", "XDG_DATA_HOME", "-u", "XDG_RUNTIME_DIR", "-u", "WAYLAND_DISPLAY", "HOME=" + home.path(),
-                        "DISPLAY=:" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LANGUAGE=en"});
+        command.insert(command.begin(), {"env", "-u", "XDG_DATA_HOME", "-u", "XDG_RUNTIME_DIR", "-u", "WAYLAND_DISPLAY",
+                                         "HOME=" + home.path(), "DISPLAY=:" + display, "SDL_VIDEODRIVER=x11",
+                                         "SDL_AUDIODRIVER=dummy", "LANGUAGE=en"});
         return command;
     }
 

@@ -20,7 +20,8 @@ std::string Literal(std::string_view text) {
 
 std::string UnitPrefix(const std::string& dataFolder) {
     std::error_code ignored;
-    return fmt::format("hearthmark-{:x}-", hash_value(std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder), ignored)));
+    return fmt::format("hearthmark-{:x}-",
+                       hash_value(std::filesystem::weakly_canonical(std::filesystem::absolute(dataFolder), ignored)));
 }
 
 }  // namespace
