@@ -21,8 +21,6 @@ struct Host {
     Device& device;
     AssetFiles& assets;
     AudioOutput& audio;
-    /// Null where nothing can show notifications.
-    Notifier* notifier = nullptr;
     std::string dataFolder;
     /// The account service; empty for the built-in one.
     std::string cloudUrl;
@@ -30,6 +28,8 @@ struct Host {
     bool simulated = false;
     SaveOptions saveOptions;
     Screen screen;
+    /// Null where nothing can show notifications.
+    Notifier* notifier = nullptr;
 };
 
 /// One run of the game, from launch to quit: the saved state, the platform's services and the engine.

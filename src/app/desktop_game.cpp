@@ -40,9 +40,9 @@ bool Play(const LaunchOptions& options) {
                              .device = device,
                              .assets = assets,
                              .audio = *audio,
-                             .notifier = DesktopNotifier::IsAvailable() ? &notifier : nullptr,
                              .dataFolder = dataFolder,
-                             .cloudUrl = options.cloudUrl});
+                             .cloudUrl = options.cloudUrl,
+                             .notifier = DesktopNotifier::IsAvailable() ? &notifier : nullptr});
 
     Engine& engine = application.engine();
     EventPump events(display.window(), application);

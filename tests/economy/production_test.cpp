@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/application.h"
 #include "economy/goblin.h"
 #include "economy/producer_table.h"
