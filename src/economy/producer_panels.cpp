@@ -83,7 +83,9 @@ ProducerCard CardOf(Scene& scene, Saves saves, const LabInfo& info, Color color)
 }
 
 ui::Widget& AddWindow(const GameManager& gm, const std::string& name, const std::string& titleKey, float height) {
-    auto& window = kit::Window(gm.hud->interfaceV(), name + "Panel", At(kit::kRightEdge, -162, -29, 306, height),
+    // A shorter one keeps the lower edge, which leaves the buttons at the top right in the clear.
+    const float y = -29 - (kTallestPanel - height) / 2;
+    auto& window = kit::Window(gm.hud->interfaceV(), name + "Panel", At(kit::kRightEdge, -162, y, 306, height),
                                Loc(titleKey), "KapaHerhangiBirPanel", kit::Modal::No);
     kit::Named(window.close, "btnClose" + name);
     return window;

@@ -79,7 +79,7 @@ TEST_P(AbsenceTest, IsCreditedOnce) {
         for (const ProducerInfo& info : kProducers) EXPECT_FLOAT_EQ(Get(info.stock), absence.stock);
         for (const LabInfo& info : kLabs) EXPECT_EQ(Get(info.waiting), absence.batch);
         EXPECT_FLOAT_EQ(Get(keys::goblinKalanSure), absence.goblinDaysLeft);
-        EXPECT_EQ(game.IsShown("GoblinAssistant"), absence.goblinDaysLeft > 0);
+        EXPECT_EQ(game.TryFind("GoblinAssistant") != nullptr, absence.goblinDaysLeft > 0);
         EXPECT_NEAR(Get(keys::bedavaAltinaKalanSure), std::clamp(8 - absence.seconds / kHour, 0.0, 8.0), 1e-3);
         ReloadGameScene();
     }
