@@ -33,7 +33,7 @@ constexpr RewardLook kLooks[kFreeRewardCount] = {
      "txtKirmiziNoktaBedavaCommonChest"},
     {"Item_193", "chest_rare", true, kit::kRarityColors[1], "txtBedavaRareChesteKalanSure",
      "txtKirmiziNoktaBedavaRareChest"},
-    {"Gold", "gold_pile_2", false, backdrop::kGold, "txtBedavaAltinaKalanSure", "txtKirmiziNoktaDailyDeal_0"},
+    {"Gold", "gold_pile_2", false, backdrop::kMeadow, "txtBedavaAltinaKalanSure", "txtKirmiziNoktaDailyDeal_0"},
     {"Gems", "gem_pack_1", false, backdrop::kGems, "txtBedavaGemeKalanSure", "txtKirmiziNoktaDailyDeal_1"},
     {"Gems", "gem_pack_2", false, backdrop::kMana, "txtBedavaGemeKalanSureVideolu", "txtKirmiziNoktaDailyDeal_2",
      "txtBedavaGemIcinIzlenenVideoSayisi"},

@@ -41,7 +41,7 @@ OffersPanel::OffersPanel(Object& canvas, Object& mainScreen, const ItemCatalogue
     pnlSpecialOffers =
         &kit::Window(canvas, "pnlSpecialOffers", At(0, -22, 560, 360), Loc("SpecialOffer"), "KapaSpecialOffersPanel");
     kit::Inset(*pnlSpecialOffers, "list", At(kListButtonX, -8, 66, 300));
-    kit::Icon(*pnlSpecialOffers, "imgOffers", At(kListButtonX, 106, 52, 52), "offer");
+    kit::Icon(*pnlSpecialOffers, "imgOffers", At(kListButtonX, 106, 52, 52), "gift");
     page_ = &kit::Group(*pnlSpecialOffers, "specialOffers", kit::Fill(94, 38, 22, 22));
 
     auto& specialOfferButtons = kit::Group(mainScreen, "specialOfferButtons", At(kit::kTopRight, -128, -72, 144, 48));
@@ -128,12 +128,12 @@ void OffersPanel::BuildContents(const Offer& offer) const {
         ShowItem(kit::ItemSlot(card, "item", picture), &item);
         auto& name = kit::Heading(card, "name", words, Loc(item.nameKey)).Sized(15).Aligned(kit::Align::Left);
         if (item.itemType == ItemType::Box) continue;
-        name.SetPlace(kit::Fill(side + 14, 6, 8, 30));
+        name.SetPlace(kit::Fill(side + 14, 5, 8, 48));
+        const kit::Grid stats{.columns = 3, .cell = {49, 18}, .gap = {1, 1}, .anchor = kit::kTopLeft, .offset = {side + 13, -33}};
         int shown = 0;
         for (int stat = 0; stat < kStatCount; ++stat) {
             if (StatOf(item, stat) == 0) continue;
-            const kit::Place place = At(kit::kBottomLeft, side + 39 + 50 * static_cast<float>(shown++), 19, 50, 18);
-            kit::IconValue(card, "stat", place, kStatLooks[stat].icon, GeneralForm(StatOf(item, stat))).Sized(12);
+            kit::IconValue(card, "stat", stats[shown++], kStatLooks[stat].icon, GeneralForm(StatOf(item, stat))).Sized(12);
         }
     }
     const auto addAmount = [&](int amount, const char* icon, const char* nameKey) {

@@ -53,7 +53,7 @@ ShopCard& BuildCard(Object& parent, const kit::Place& place, CardContent content
                        .Sized(bands.titleSize);
 
     const kit::Place buttonPlace =
-        At(kit::kBottom, 0, kRim + 2 + bands.button / 2, std::min(place.size.x - 2 * (kRim + 2), 170.f), bands.button);
+        At(kit::kBottom, 0, kRim + 2 + bands.button / 2, std::min(place.size.x - 2 * (kRim + 2), 136.f), bands.button);
     card.button = content.buttonIcon.empty()
                       ? &kit::Button(*card.front, "button", buttonPlace, std::move(content.buttonText), card.action)
                       : &kit::IconTextButton(*card.front, "button", buttonPlace, std::move(content.buttonIcon),
@@ -74,6 +74,11 @@ void ShopCard::AddDescription(kit::Text description, const Action& flip) {
 void ShopCard::ShowFront(bool shown) {
     front->SetActive(shown);
     back->SetActive(!shown);
+}
+
+void ShopCard::EmphasiseAmount(kit::Text unit) {
+    detail->Sized(24).SetPlace(Across(kit::kBottom, kTall.footer() - 16, 30, 7));
+    kit::Small(*front, "unit", Across(kit::kBottom, kTall.footer() - 38, 16, 7), std::move(unit)).Sized(13);
 }
 
 ui::Slider& ShopCard::AddTask(kit::Sprite currency, int reward) {

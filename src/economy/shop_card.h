@@ -9,7 +9,7 @@ namespace hm {
 
 /// What a card's picture stands on.
 namespace backdrop {
-inline constexpr Color kGold = Rgb(0xF5B53C);
+inline constexpr Color kAmber = Rgb(0xFFA63C);
 inline constexpr Color kGems = Rgb(0x9A6BE8);
 inline constexpr Color kHealth = Rgb(0xF0705A);
 inline constexpr Color kMana = Rgb(0x4FAEF5);
@@ -45,6 +45,8 @@ struct ShopCard : ui::Button {
     void ShowFront(bool shown = true);
     void Flip() { ShowFront(!front->object().activeSelf()); }
 
+    /// Makes the detail a large number, with what it counts below.
+    void EmphasiseAmount(kit::Text unit);
     /// Makes it a task's card: a reward on the picture's lower edge, and a bar under the detail.
     ui::Slider& AddTask(kit::Sprite currency, int reward);
     /// A round red sticker on the picture.

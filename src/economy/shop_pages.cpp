@@ -16,7 +16,7 @@ namespace {
 
 using kit::At, kit::Loc, kit::PictureOf;
 
-constexpr Color kSkinBackdrops[kCavalrySkinCount] = {backdrop::kMana, backdrop::kGems, backdrop::kGold};
+constexpr Color kSkinBackdrops[kCavalrySkinCount] = {backdrop::kMana, backdrop::kGems, backdrop::kAmber};
 
 /// Makes a row's pictures grow from the first card to the last.
 void ScaleByRank(ShopCard& card, int rank) {
@@ -79,11 +79,13 @@ void Shop::BuildTreasureCards() {
                        .action = fmt::format("SatinAlAltinGemle_{}", index),
                        .title = Loc(fmt::format("GoldTrade_{}", index)),
                        .picture = fmt::format("gold_pile_{}", index / 2 + 1),
-                       .backdrop = backdrop::kGold,
-                       .detail = [this, &trade] { return fmt::format("{}\n{}", trade.gold, Localized("Gold")); },
+                       .backdrop = backdrop::kMeadow,
+                       .detail = std::to_string(trade.gold),
                        .buttonIcon = "gem",
                        .buttonText = std::to_string(trade.price)});
+        card.EmphasiseAmount(Loc("Gold"));
         ScaleByRank(card, index);
+        if (index % 2 == 1) kit::Icon(*card.stage, "more", At(kit::kBottomLeft, 34, 30, 58, 58), "gold_pile_1");
         actions().Register(card.action.name, [this, &trade] { SatinAlAltinGemle(trade); });
     }
 
@@ -97,7 +99,7 @@ void Shop::BuildTreasureCards() {
                    .detail = fmt::format("×{}", kPotionsPerTrade),
                    .buttonIcon = "gem",
                    .buttonText = std::to_string(kPotionsPrice)})
-            .detail->Sized(22);
+            .detail->Sized(24);
     };
     potions(kGoldCards, "CanIksiri", "HealthPotions", "potion_health", backdrop::kHealth);
     potions(kGoldCards + 1, "ManaIksiri", "ManaPotions", "potion_mana", backdrop::kMana);
@@ -167,7 +169,7 @@ void Shop::BuildGemCards() {
     for (int index = 0; index < std::ssize(kGemPacks); ++index) {
         const GemPack& pack = kGemPacks[index];
         const auto amount = [this, &pack] {
-            return fmt::format("{}\n{}", saves.Get(pack.taken) ? pack.afterwards() : pack.firstTime, Localized("Gems"));
+            return std::to_string(saves.Get(pack.taken) ? pack.afterwards() : pack.firstTime);
         };
         ShopCard& card = BuildCard(Page(ShopTab::Gems), CardPlace(index, std::size(kGemPacks)),
                                    {.name = fmt::format("btnGem_{}", pack.firstTime),
@@ -178,6 +180,7 @@ void Shop::BuildGemCards() {
                                     .detail = amount,
                                     .buttonIcon = {},
                                     .buttonText = Loc("Free")});
+        card.EmphasiseAmount(Loc("Gems"));
         card.picture->SetPlace(kit::Fill(4, 38, 4, 30));
         ScaleByRank(card, index);
         auto& note = kit::Outlined(*card.stage, "txtFirstTime", kit::Fill(5, 136, 41, 4), Loc("FirstTimeBonus"));
