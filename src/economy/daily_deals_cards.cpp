@@ -54,7 +54,7 @@ void DailyDeals::BuildCards() {
         const FreeRewardInfo& info = kFreeRewards[index];
         const RewardLook& look = kLooks[index];
         const auto title = [this, &info, &look] {
-            return info.amount > 1 ? fmt::format("{} {}", info.amount, Localized(look.title)) : Localized(look.title);
+            return info.amount > 1 ? fmt::format("{} ×{}", Localized(look.title), info.amount) : Localized(look.title);
         };
         const auto interval = [this, &info] {
             return fmt::format(fmt::runtime(Localized("FreeEveryHours")), RoundToInt(info.hours));

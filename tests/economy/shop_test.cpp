@@ -87,7 +87,7 @@ TEST_F(ShopTest, ASkinIsPaidOnceAndDressesTheGarrison) {
         return std::ranges::count_if(gm().battle->FriendlyCharacterList,
                                      [model](const auto& unit) { return unit->base().id == model; });
     };
-    Set(keys::cavalryLevel, 5);
+    Set(keys::cavalryLevel, 20);
     Set(keys::toplamGem, 250 + 400 + 650);
     game.Start();
     const auto garrison = gm().battle->FriendlyCharacterList.size();
