@@ -17,6 +17,9 @@ constexpr float kScreenButtonX[kOfferSlotCount] = {49.8f, 1.8f, -46.2f};
 constexpr float kListButtonY[kOfferSlotCount] = {44.9f, -5.6f, -57};
 constexpr float kListButtonX = -225;
 
+/// An item's stats after health and damage are in percent.
+constexpr int kFirstPercentStat = 2;
+
 /// In the order of OfferKind.
 constexpr const char* kTitles[] = {"OfferStarter", "OfferHeroGear", "OfferBundle", "OfferGems"};
 
@@ -133,7 +136,8 @@ void OffersPanel::BuildContents(const Offer& offer) const {
         int shown = 0;
         for (int stat = 0; stat < kStatCount; ++stat) {
             if (StatOf(item, stat) == 0) continue;
-            kit::IconValue(card, "stat", stats[shown++], kStatLooks[stat].icon, GeneralForm(StatOf(item, stat))).Sized(12);
+            const std::string value = GeneralForm(StatOf(item, stat)) + (stat >= kFirstPercentStat ? "%" : "");
+ kit::IconValue(card, "stat", stats[shown++], kStatLooks[stat].icon, value).Sized(12).format.wrap = false;
         }
     }
     const auto addAmount = [&](int amount, const char* icon, const char* nameKey) {

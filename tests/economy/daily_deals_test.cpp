@@ -96,6 +96,26 @@ TEST_F(DailyDealsTest, ThreeVideosFourHoursApartEarnAVideoDeal) {
     EXPECT_EQ(game.Text("txtBedavaGemeKalanSureVideolu"), "4 Hours");
 }
 
+TEST_F(DailyDealsTest, TheVictoryVideoPaysTheBattlesGoldOnceMore) {
+    Set(keys::dayKazanmaSayisi, 3);
+    Set(keys::swordsmanLevel, 60);
+    Set(keys::archerLevel, 60);
+    Set(keys::toplamAltin, 0);
+    game.Start();
+    game.Tap("btnBattleMode");
+    game.Wait(3);
+    game.Tap("StartNextDay");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.IsShown("victoryBonusParent"); }, 300));
+    game.Wait(3);
+    const int earned = Get(keys::toplamAltin);
+    ASSERT_GT(earned, 0);
+    for (int request = 0; request < 2; ++request) {
+        game.Do("IzleVideoVictoryBonusIcin");
+        game.Wait(Advertising::kClipSeconds + 0.1);
+        EXPECT_EQ(Get(keys::toplamAltin), 2 * earned);
+    }
+}
+
 TEST(Advertising, EachRequestIsAnsweredExactlyOnce) {
     Advertising advertising;
     std::vector<bool> answers;
