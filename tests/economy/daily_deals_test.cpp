@@ -12,7 +12,7 @@ class DailyDealsTest : public ShopFixture {
 protected:
     void OpenDeals() {
         game.Tap("btnDailyDeals");
-        ASSERT_TRUE(game.WaitUntil([this] { return game.IsShown("pnlDailyDeals"); }, 5));
+        ASSERT_TRUE(game.WaitUntil([this] { return game.IsShown("DailyDealsPanel"); }, 5));
         game.Wait(0.5);
     }
     void Watch(const char* action) {
