@@ -132,12 +132,13 @@ void OffersPanel::BuildContents(const Offer& offer) const {
         auto& name = kit::Heading(card, "name", words, Loc(item.nameKey)).Sized(15).Aligned(kit::Align::Left);
         if (item.itemType == ItemType::Box) continue;
         name.SetPlace(kit::Fill(side + 14, 5, 8, 48));
-        const kit::Grid stats{.columns = 3, .cell = {49, 18}, .gap = {1, 1}, .anchor = kit::kTopLeft, .offset = {side + 13, -33}};
+        const kit::Grid stats{
+            .columns = 3, .cell = {49, 18}, .gap = {1, 1}, .anchor = kit::kTopLeft, .offset = {side + 13, -33}};
         int shown = 0;
         for (int stat = 0; stat < kStatCount; ++stat) {
             if (StatOf(item, stat) == 0) continue;
             const std::string value = GeneralForm(StatOf(item, stat)) + (stat >= kFirstPercentStat ? "%" : "");
- kit::IconValue(card, "stat", stats[shown++], kStatLooks[stat].icon, value).Sized(12).format.wrap = false;
+            kit::IconValue(card, "stat", stats[shown++], kStatLooks[stat].icon, value).Sized(12).format.wrap = false;
         }
     }
     const auto addAmount = [&](int amount, const char* icon, const char* nameKey) {

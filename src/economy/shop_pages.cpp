@@ -73,16 +73,15 @@ void Shop::BuildTreasureCards() {
     constexpr int kCards = kGoldCards + 2;
     for (int index = 0; index < kGoldCards; ++index) {
         const GoldTrade& trade = kGoldTrades[index];
-        ShopCard& card =
-            BuildCard(Page(ShopTab::Treasures), CardPlace(index, kCards),
-                      {.name = fmt::format("btnAltinGemle_{}", index),
-                       .action = fmt::format("SatinAlAltinGemle_{}", index),
-                       .title = Loc(fmt::format("GoldTrade_{}", index)),
-                       .picture = fmt::format("gold_pile_{}", index / 2 + 1),
-                       .backdrop = backdrop::kMeadow,
-                       .detail = std::to_string(trade.gold),
-                       .buttonIcon = "gem",
-                       .buttonText = std::to_string(trade.price)});
+        ShopCard& card = BuildCard(Page(ShopTab::Treasures), CardPlace(index, kCards),
+                                   {.name = fmt::format("btnAltinGemle_{}", index),
+                                    .action = fmt::format("SatinAlAltinGemle_{}", index),
+                                    .title = Loc(fmt::format("GoldTrade_{}", index)),
+                                    .picture = fmt::format("gold_pile_{}", index / 2 + 1),
+                                    .backdrop = backdrop::kMeadow,
+                                    .detail = std::to_string(trade.gold),
+                                    .buttonIcon = "gem",
+                                    .buttonText = std::to_string(trade.price)});
         card.EmphasiseAmount(Loc("Gold"));
         ScaleByRank(card, index);
         if (index % 2 == 1) kit::Icon(*card.stage, "more", At(kit::kBottomLeft, 34, 30, 58, 58), "gold_pile_1");

@@ -77,7 +77,8 @@ TEST_F(QuestsTest, EachStageOfAnAchievementPaysOnce) {
             EXPECT_EQ(Get(keys::toplamAltin), before + stagesPaid * line.gold);
             EXPECT_EQ(game.IsShown("txtKirmiziNoktaAchiTab"), stagesPaid < 2);
         }
-        EXPECT_EQ(game.Text("txt" + line.name + "QuestProgress"), std::to_string(count) + "/" + std::to_string(count + 1));
+        EXPECT_EQ(game.Text("txt" + line.name + "QuestProgress"),
+                  std::to_string(count) + "/" + std::to_string(count + 1));
     }
 }
 

@@ -17,10 +17,14 @@ TEST_F(ShopTest, EachTreasureCostsExactlyItsPrice) {
         Key<int> goods;
         int amount;
     } trades[] = {
-        {"SatinAlAltinGemle_0", 50, keys::toplamAltin, 2000},     {"SatinAlAltinGemle_1", 225, keys::toplamAltin, 10000},
-        {"SatinAlAltinGemle_2", 400, keys::toplamAltin, 20000},   {"SatinAlAltinGemle_3", 720, keys::toplamAltin, 40000},
-        {"SatinAlAltinGemle_4", 1600, keys::toplamAltin, 100000}, {"SatinAlAltinGemle_5", 2850, keys::toplamAltin, 200000},
-        {"SatinAlCanIksiri", 80, keys::canIksiriMiktari, 20},     {"SatinAlManaIksiri", 80, keys::manaIksiriMiktari, 20},
+        {"SatinAlAltinGemle_0", 50, keys::toplamAltin, 2000},
+        {"SatinAlAltinGemle_1", 225, keys::toplamAltin, 10000},
+        {"SatinAlAltinGemle_2", 400, keys::toplamAltin, 20000},
+        {"SatinAlAltinGemle_3", 720, keys::toplamAltin, 40000},
+        {"SatinAlAltinGemle_4", 1600, keys::toplamAltin, 100000},
+        {"SatinAlAltinGemle_5", 2850, keys::toplamAltin, 200000},
+        {"SatinAlCanIksiri", 80, keys::canIksiriMiktari, 20},
+        {"SatinAlManaIksiri", 80, keys::manaIksiriMiktari, 20},
     };
     game.Start();
     OpenShop("OpenShopTreasuresTab");

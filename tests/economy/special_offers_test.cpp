@@ -11,7 +11,8 @@ namespace {
 class SpecialOffersTest : public ShopFixture {
 protected:
     std::vector<int> Slots() {
-        return {Get(keys::ActiveSpecialOffers[0]), Get(keys::ActiveSpecialOffers[1]), Get(keys::ActiveSpecialOffers[2])};
+        return {Get(keys::ActiveSpecialOffers[0]), Get(keys::ActiveSpecialOffers[1]),
+                Get(keys::ActiveSpecialOffers[2])};
     }
 };
 
