@@ -105,10 +105,18 @@ TEST_F(TwoDevices, AKingdomFollowsItsPlayerThereAndBack) {
     EXPECT_EQ(second.gold(), 5000);
     EXPECT_EQ(second.Text("txtAccountIDValue"), first.user().id);
 
-    second.Earn(6000, 1);
+    // Real play there: the wall goes up, and the periodic saves and the upload follow.
+    second.Tap("SwitchToCastle");
+    ASSERT_TRUE(second.WaitUntil([&] { return second.IsShown("CastlePanel"); }, 3));
+    second.Wait(1);
+    second.Tap("UpgradeWall");
+    ASSERT_EQ(second.saves().Get(keys::wallSeviyeIndeksi), 1);
+    const int goldLeft = second.gold();
+    EXPECT_LT(goldLeft, 5000);
     second.Wait(300);
     first.Restart();
-    EXPECT_EQ(first.gold(), 6000);
+    EXPECT_EQ(first.gold(), goldLeft);
+    EXPECT_EQ(first.saves().Get(keys::wallSeviyeIndeksi), 1);
 
     // The first machine pulls ahead, and the second's stale upload is turned down.
     first.Earn(7000, 100);
