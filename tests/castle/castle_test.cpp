@@ -20,7 +20,9 @@ void ListModels(const Object& parent, std::vector<std::string>& lines) {
         if (const auto* view = child->Get<ModelView>()) {
             EXPECT_TRUE(view->model()) << view->modelId();
             const Vec3 at = child->position();
-            lines.push_back(fmt::format("{} at {:.1f} {:.1f} {:.1f}", view->modelId(), at.x, at.y, at.z));
+            const Vec3 facing = child->rotation() * kForward;
+            lines.push_back(fmt::format("{} at {:.1f} {:.1f} {:.1f} facing {:.2f} {:.2f} {:.2f}", view->modelId(), at.x,
+                                        at.y, at.z, facing.x, facing.y, facing.z));
         }
         ListModels(*child, lines);
     }
