@@ -33,7 +33,7 @@ constexpr CastleChange Bank(int tier) {
 
 constexpr Milestone kMilestones[] = {
     {3, WallDecoration(0)},
-    {6, Tower(0, 0), -137},
+    {6, Tower(0, 0), -127},
     {9, WallDecoration(1)},
     {12, Catapult(0), -137},
     {15, WallModel(1)},

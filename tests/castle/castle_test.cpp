@@ -91,6 +91,31 @@ TEST_F(CastleTest, ANewWallRaisesTheBattleCameraAndBringsItsOwnGate) {
     EXPECT_EQ(gm().cameraMovement->battleModeCameraPosition, Vec3(-118.2f, 11.5f, -19));
 }
 
+TEST_F(CastleTest, AMilestoneGlidesToItsChangeAndOnlyAnotherGlideStopsIt) {
+    game.saves().Set(keys::wallSeviyeIndeksi, 5);
+    game.saves().Set(keys::toplamAltin, INT_MAX);
+    game.Start();
+    game.Do("SwitchToCastle");
+    game.Wait(3);
+    const auto cameraX = [this] { return gm().cameraMovement->camera().localPosition.x; };
+    const auto upgrade = [this](int times) {
+        for (int time = 0; time < times; ++time) game.Do("UpgradeWall");
+        game.Step();
+    };
+
+    upgrade(1);
+    const float leaving = cameraX();
+    upgrade(3);
+    EXPECT_NE(cameraX(), leaving);
+    game.Wait(3);
+    EXPECT_NEAR(cameraX(), MilestoneAt(6)->cameraX.value(), 1);
+
+    upgrade(9);
+    upgrade(3);
+    game.Wait(3);
+    EXPECT_NEAR(cameraX(), MilestoneAt(21)->cameraX.value(), 1);
+}
+
 TEST_F(CastleTest, PricesBeyondAnyPurseAreRefused) {
     game.saves().Set(keys::toplamAltin, INT_MAX);
     for (Key<int> level : {keys::wallSeviyeIndeksi, keys::catapultDamageLevel, keys::cavalryLevel}) {
