@@ -28,6 +28,13 @@ protected:
         return ids;
     }
 
+    /// What the heroes wear, slot by slot.
+    std::vector<int> Worn() {
+        std::vector<int> ids;
+        for (int slot = 0; slot < keys::HeroItem.count; ++slot) ids.push_back(game.saves().Get(keys::HeroItem[slot]));
+        return ids;
+    }
+
     /// Whatever can be touched now, but for the ways out of the hall.
     void ListTargets() {
         buttons.clear();
@@ -161,14 +168,17 @@ TEST_P(RandomHallTest, NoItemIsLostOrDoubledAndNoStatDrifts) {
     expected = Belongings();
 
     for (int step = 0; step < 4000; ++step) {
+        const std::vector<int> worn = Worn();
         const std::string move = Move();
+        if (move == "drag" && Worn() != worn) ++played["dressing"];
         SCOPED_TRACE("step " + std::to_string(step) + ": " + move);
         ++played[move];
         ASSERT_NO_FATAL_FAILURE(CheckBelongings(move));
         ASSERT_NO_FATAL_FAILURE(CheckDrawing());
         for (int hero = 0; hero < kHeroCount; ++hero) ASSERT_NO_FATAL_FAILURE(CheckHero(hero));
     }
-    for (const char* move : {"restart", "drag", "opening", "wearing", "EquipItem", "UnequipItem", "DisenchantItem"}) {
+    for (const char* move :
+         {"restart", "dressing", "opening", "wearing", "EquipItem", "UnequipItem", "DisenchantItem"}) {
         EXPECT_GT(played[move], 0) << "the run never came to " << move;
     }
 }
