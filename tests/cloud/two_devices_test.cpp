@@ -189,7 +189,10 @@ TEST_F(TwoDevices, AServiceThatHangsOrHoldsGarbageCostsNoProgress) {
     EXPECT_EQ(first.gold(), 5100);
 
     const std::string garbage = R"({"saveVersion":99,"toplamAltin":1,"level":"high"})";
-    first.cloud().database().Write(UserDataModel::NodeOf(first.user().id), garbage);
+    // The connection that the stopped service held may still be closing: write until the garbage stands.
+    for (int attempt = 0; attempt < 3 && Record() != garbage; ++attempt) {
+        first.cloud().database().Write(UserDataModel::NodeOf(first.user().id), garbage);
+    }
     ASSERT_EQ(Record(), garbage);
     first.Restart();
     EXPECT_EQ(first.gold(), 5100);
