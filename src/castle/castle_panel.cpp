@@ -44,14 +44,14 @@ void BuildWallCard(Object& card, const GameManager& gm, Saves saves) {
 
     kit::Icon(card, "imgWall", At(kit::kTopLeft, 30, -28, 46, 46), "wall");
     kit::Heading(card, "caption", At(kit::kTopLeft, 108, -16, 102, 20), Loc("Wall")).Aligned(kit::Align::Left);
-    kit::IconValue(card, "txtWallLevel", At(kit::kTopLeft, 80, -39, 46, 18), "level", [index] {
+    kit::IconValue(card, "txtWallLevel", At(kit::kTopLeft, 80, -39, 50, 18), "level", [index] {
         return std::to_string(std::int64_t{index()} + 1);
     }).Sized(14);
-    kit::IconValue(card, "txtGateHitPoints", At(kit::kTopLeft, 136, -39, 62, 18), "health", [&gm] {
+    kit::IconValue(card, "txtGateHitPoints", At(kit::kTopLeft, 144, -39, 64, 18), "health", [&gm] {
         return fmt::format("{:.0f}", gm.gate->azamiCan);
     }).Sized(14);
     kit::PriceButton(
-        card, "btnUpgradeWall", At(kit::kTopRight, -58, -28, 102, 42), "gold", "txtWallUpgradeCost",
+        card, "btnUpgradeWall", At(kit::kTopRight, -55, -28, 96, 42), "gold", "txtWallUpgradeCost",
         [index] { return std::to_string(WallUpgradePrice(index())); }, "UpgradeWall");
 
     auto& strip = kit::Inset(card, "nextMilestone", At(kit::kBottom, 0, 18, kCardWidth - 14, 24));

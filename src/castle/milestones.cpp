@@ -33,7 +33,8 @@ constexpr CastleChange Bank(int tier) {
 
 constexpr Milestone kMilestones[] = {
     {3, WallDecoration(0)},
-    {6, Tower(0, 0), -137},
+    // The first tower stands close under the castle view, where a slide as far as the others' would hide it.
+    {6, Tower(0, 0), -127},
     {9, WallDecoration(1)},
     {12, Catapult(0), -137},
     {15, WallModel(1)},

@@ -46,7 +46,9 @@ Object& Shop::Page(ShopTab tab) const {
 }
 
 void Shop::OpenShopPanel() {
-    if (gm.battle->inBattle || panel_.pnlShop->shown()) return;
+    // The shop button stays on screen in battle, for its dots: a tap there tells why it waits.
+    if (gm.battle->inBattle) return gm.texts->Show(Notice::CannotLeaveBattle);
+    if (panel_.pnlShop->shown()) return;
     gm.sounds->Play("shop_open");
     panel_.pnlShop->ShowInFront();
     gm.cameraMovement->SetBarsCovered(true);

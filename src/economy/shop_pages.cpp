@@ -125,8 +125,10 @@ std::string Shop::GoblinDescription() const {
     const std::string description = Localized("btnGoblinAciklama");
     const float days = saves.Get(keys::goblinKalanSure);
     if (days <= 0) return description;
-    if (days < 1) return fmt::format("{}\n{} hours remaining", description, RoundToInt(days * 24));
-    return fmt::format("{}\n{} days remaining", description, RoundToInt(days));
+    const bool inHours = days < 1;
+    return fmt::format("{}\n{}", description,
+                       fmt::format(fmt::runtime(Localized(inHours ? "GoblinHoursLeft" : "GoblinDaysLeft")),
+                                   RoundToInt(inHours ? days * 24 : days)));
 }
 
 void Shop::BuildSkinCards() {

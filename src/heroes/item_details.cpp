@@ -9,7 +9,6 @@
 #include "heroes/inventory.h"
 #include "heroes/item_widgets.h"
 #include "heroes/loot.h"
-#include "platform/text/utf8.h"
 #include "presentation/effects/flying_icons.h"
 #include "presentation/floating_texts.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
@@ -21,12 +20,6 @@ namespace {
 
 constexpr int kFlyingGems = 5;
 constexpr float kStatRowsHeight = 92;
-
-/// A name loses a sixtieth of its size for each character beyond 21.
-float NameSize(const std::string& name) {
-    const auto excess = std::max<std::ptrdiff_t>(std::ssize(text::DecodeUtf8(name)) - 21, 0);
-    return 16 * (1 - static_cast<float>(excess) / 60);
-}
 
 /// The first equipment slot that takes an item of that type. There is none for a chest, which is never shown here.
 int GetirEquipmentIndeksi(ItemType type) {
@@ -55,7 +48,7 @@ void ItemDetails::Show(ItemPlace place) {
     shown_ = place;
     const Item& item = *ShownItem();
     panel_.txtItemName->SetText(kit::Loc(item.nameKey));
-    panel_.txtItemName->Sized(NameSize(Localized(item.nameKey))).Colored(ColorOf(item.rarity));
+    panel_.txtItemName->Sized(ItemNameSize(Localized(item.nameKey))).Colored(ColorOf(item.rarity));
     panel_.txtItemRarity->Colored(ColorOf(item.rarity)).SetText(kit::Loc(RarityNameKey(item.rarity)));
     ShowItem(*panel_.picture, &item);
     panel_.classIcon->sprite = ClassIcon(item.itemClass);

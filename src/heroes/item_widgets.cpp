@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
+#include "platform/text/utf8.h"
+
 namespace hm {
 namespace {
 
@@ -35,6 +39,12 @@ std::string RarityNameKey(Rarity rarity) {
 
 Color ColorOf(Rarity rarity) {
     return kit::kRarityColors[IndexOf(rarity)];
+}
+
+float ItemNameSize(std::string_view name) {
+    constexpr float kSize = 16;
+    const auto excess = std::max<std::ptrdiff_t>(std::ssize(text::DecodeUtf8(name)) - 21, 0);
+    return kSize * (1 - static_cast<float>(excess) / 60);
 }
 
 void ShowItem(kit::SlotWidget& slot, const Item* item) {

@@ -36,6 +36,9 @@ const char* ClassNameKey(ItemClass itemClass);
 std::string RarityNameKey(Rarity rarity);
 Color ColorOf(Rarity rarity);
 
+/// The font size of an item's name in its details: a sixtieth smaller for each character beyond 21.
+float ItemNameSize(std::string_view name);
+
 /// Draws an item in a slot, or empties it.
 void ShowItem(kit::SlotWidget& slot, const Item* item);
 

@@ -1,5 +1,9 @@
 #include "battle/outcome.h"
 
+#include <fmt/core.h>
+
+#include <set>
+
 #include "battle/battle_rules.h"
 #include "battle/flow_fixture.h"
 #include "battle/projectiles/enemy_projectiles.h"
@@ -212,6 +216,16 @@ TEST_F(OutcomeTest, ALostHuntKeepsTheStreakAndTheMonstersLevel) {
     EXPECT_EQ(Stored(keys::ardArdaIyiKazanmaSayisi), 2);
     EXPECT_EQ(Stored(keys::MonsterLevel[0]), 1);
     EXPECT_EQ(Stored(keys::MonsterNo), 1);
+}
+
+TEST_F(OutcomeTest, AtLoadEachGroupOpensUpToItsFirstUnbeatenMonster) {
+    for (const int beaten : {0, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18}) game.saves().Set(keys::MonsterLevel[beaten], 2);
+    Open();
+    game.Tap("OpenMonstersPanel");
+    const std::set<int> open{0, 1, 11, 12, 13, 14, 15, 16, 17, 18, 19};
+    for (int monster = 0; monster < kMonsterCount; ++monster) {
+        EXPECT_EQ(game.IsShown(fmt::format("monsterCurtain_{}", monster)), !open.contains(monster)) << monster;
+    }
 }
 
 TEST_F(OutcomeTest, EveryMonsterCanBeHuntedInTurn) {

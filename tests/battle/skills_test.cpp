@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "battle/battlefield_fixture.h"
 #include "battle/mana.h"
+#include "battle/outcome.h"
 #include "battle/skills/area_skills.h"
 #include "battle/skills/skill_bar.h"
 #include "castle/siege_upgrades.h"
@@ -77,6 +80,30 @@ TEST_F(SkillsTest, EachSkillCostsHurtsAndCoolsDownAsItShould) {
         EXPECT_FLOAT_EQ(1000 - near->Can, damage);
         EXPECT_EQ(far->Can, 1000);
     }
+}
+
+TEST_F(SkillsTest, TheWayHomeAndTheNextBattleEndEveryCooldownAndAim) {
+    StartWithEverySkill();
+    const auto coolAll = [this] {
+        for (const SkillInfo& info : AllSkills()) bar().StartCooldown(info.skill, 30);
+    };
+    const auto allReady = [this] {
+        return std::ranges::all_of(AllSkills(),
+                                   [this](const SkillInfo& info) { return bar().CooldownLeft(info.skill) <= 0; });
+    };
+    Press(Skill::RainFire);
+    coolAll();
+    gm().outcome->HasarVerKapiya(1e9f);
+    game.Wait(2);
+    game.Tap("DonKoye");
+    EXPECT_TRUE(allReady());
+    EXPECT_FALSE(game.IsShown("RainFirePlacement"));
+
+    coolAll();
+    game.Wait(2);
+    game.Do("StartNextDay");
+    game.Step();
+    EXPECT_TRUE(allReady());
 }
 
 TEST_F(SkillsTest, ASkillWithoutATargetOrItsHeroIsNotPaidFor) {

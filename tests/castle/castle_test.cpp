@@ -20,7 +20,9 @@ void ListModels(const Object& parent, std::vector<std::string>& lines) {
         if (const auto* view = child->Get<ModelView>()) {
             EXPECT_TRUE(view->model()) << view->modelId();
             const Vec3 at = child->position();
-            lines.push_back(fmt::format("{} at {:.1f} {:.1f} {:.1f}", view->modelId(), at.x, at.y, at.z));
+            const Vec3 facing = child->rotation() * kForward;
+            lines.push_back(fmt::format("{} at {:.1f} {:.1f} {:.1f} facing {:.2f} {:.2f} {:.2f}", view->modelId(), at.x,
+                                        at.y, at.z, facing.x, facing.y, facing.z));
         }
         ListModels(*child, lines);
     }
@@ -87,6 +89,31 @@ TEST_F(CastleTest, ANewWallRaisesTheBattleCameraAndBringsItsOwnGate) {
 
     game.Restart();
     EXPECT_EQ(gm().cameraMovement->battleModeCameraPosition, Vec3(-118.2f, 11.5f, -19));
+}
+
+TEST_F(CastleTest, AMilestoneGlidesToItsChangeAndOnlyAnotherGlideStopsIt) {
+    game.saves().Set(keys::wallSeviyeIndeksi, 5);
+    game.saves().Set(keys::toplamAltin, INT_MAX);
+    game.Start();
+    game.Do("SwitchToCastle");
+    game.Wait(3);
+    const auto cameraX = [this] { return gm().cameraMovement->camera().localPosition.x; };
+    const auto upgrade = [this](int times) {
+        for (int time = 0; time < times; ++time) game.Do("UpgradeWall");
+        game.Step();
+    };
+
+    upgrade(1);
+    const float leaving = cameraX();
+    upgrade(3);
+    EXPECT_NE(cameraX(), leaving);
+    game.Wait(3);
+    EXPECT_NEAR(cameraX(), MilestoneAt(6)->cameraX.value(), 1);
+
+    upgrade(9);
+    upgrade(3);
+    game.Wait(3);
+    EXPECT_NEAR(cameraX(), MilestoneAt(21)->cameraX.value(), 1);
 }
 
 TEST_F(CastleTest, PricesBeyondAnyPurseAreRefused) {

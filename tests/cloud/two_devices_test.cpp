@@ -105,10 +105,18 @@ TEST_F(TwoDevices, AKingdomFollowsItsPlayerThereAndBack) {
     EXPECT_EQ(second.gold(), 5000);
     EXPECT_EQ(second.Text("txtAccountIDValue"), first.user().id);
 
-    second.Earn(6000, 1);
+    // Real play there: the wall goes up, and the periodic saves and the upload follow.
+    second.Tap("SwitchToCastle");
+    ASSERT_TRUE(second.WaitUntil([&] { return second.IsShown("CastlePanel"); }, 3));
+    second.Wait(1);
+    second.Tap("UpgradeWall");
+    ASSERT_EQ(second.saves().Get(keys::wallSeviyeIndeksi), 1);
+    const int goldLeft = second.gold();
+    EXPECT_LT(goldLeft, 5000);
     second.Wait(300);
     first.Restart();
-    EXPECT_EQ(first.gold(), 6000);
+    EXPECT_EQ(first.gold(), goldLeft);
+    EXPECT_EQ(first.saves().Get(keys::wallSeviyeIndeksi), 1);
 
     // The first machine pulls ahead, and the second's stale upload is turned down.
     first.Earn(7000, 100);
@@ -181,7 +189,10 @@ TEST_F(TwoDevices, AServiceThatHangsOrHoldsGarbageCostsNoProgress) {
     EXPECT_EQ(first.gold(), 5100);
 
     const std::string garbage = R"({"saveVersion":99,"toplamAltin":1,"level":"high"})";
-    first.cloud().database().Write(UserDataModel::NodeOf(first.user().id), garbage);
+    // The connection that the stopped service held may still be closing: write until the garbage stands.
+    for (int attempt = 0; attempt < 3 && Record() != garbage; ++attempt) {
+        first.cloud().database().Write(UserDataModel::NodeOf(first.user().id), garbage);
+    }
     ASSERT_EQ(Record(), garbage);
     first.Restart();
     EXPECT_EQ(first.gold(), 5100);

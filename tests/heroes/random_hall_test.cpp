@@ -1,9 +1,12 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
 
 #include "battle/units/friendly_swordsman_manager.h"
 #include "hall_fixture.h"
 #include "heroes/hero_roster.h"
+#include "heroes/heroes_hall.h"
 #include "platform/ui/inspection.h"
 #include "presentation/hud.h"
 #include "presentation/kit/buttons.h"
@@ -22,6 +25,13 @@ protected:
         }
         std::erase(ids, kNoItem);
         std::ranges::sort(ids);
+        return ids;
+    }
+
+    /// What the heroes wear, slot by slot.
+    std::vector<int> Worn() {
+        std::vector<int> ids;
+        for (int slot = 0; slot < keys::HeroItem.count; ++slot) ids.push_back(game.saves().Get(keys::HeroItem[slot]));
         return ids;
     }
 
@@ -47,7 +57,7 @@ protected:
         const int roll = player.Percent();
         if (roll == 1) {
             game.Quit();
-            StartAtInventory();
+            Enter();
             return "restart";
         }
         if (roll <= 8) {
@@ -88,6 +98,34 @@ protected:
         ++played["opening"];
     }
 
+    /// Into the hall, noting its slots: the nine of the equipment show whichever hero is on the pedestal.
+    void Enter() {
+        StartAtInventory();
+        drawn.clear();
+        for (int slot = 0; slot < Inventory::kSlotCount; ++slot) {
+            const int page = slot / Inventory::kPageSize;
+            drawn.push_back(&Slot(fmt::format("Inventory_{}_{}", page, slot - page * Inventory::kPageSize)));
+        }
+        for (int slot = 0; slot < kEquipmentSlotCount; ++slot)
+            drawn.push_back(&Slot(fmt::format("Hero_0_Item_{}", slot)));
+    }
+
+    const kit::SlotWidget& Slot(const std::string& name) { return *game.Find(name).Get<kit::SlotWidget>(); }
+
+    /// Every slot shows the item that it holds, and an empty one shows nothing.
+    void CheckDrawing() {
+        const int hero = gm().heroesHall->gosterilenHeroIndeksi();
+        for (int slot = 0; slot < std::ssize(drawn); ++slot) {
+            const int itemID =
+                slot < Inventory::kSlotCount
+                    ? game.saves().Get(keys::Inventory[slot])
+                    : game.saves().Get(keys::HeroItem[hero * kEquipmentSlotCount + slot - Inventory::kSlotCount]);
+            const Item* item = items().Find(itemID);
+            ASSERT_EQ(drawn[slot]->icon->sprite.id, item ? item->ItemIcon : "") << drawn[slot]->object().name;
+            ASSERT_EQ(drawn[slot]->rarity(), item ? static_cast<int>(item->rarity) : 0) << drawn[slot]->object().name;
+        }
+    }
+
     void CheckHero(int hero) {
         const int level = game.saves().Get(HeroLevelKey(hero));
         Unit* unit = gm().heroes->BulAitOlduguHeroyu(hero);
@@ -117,6 +155,7 @@ protected:
 
     Random player{static_cast<std::uint64_t>(GetParam())};
     std::vector<ui::Control*> buttons, slots;
+    std::vector<const kit::SlotWidget*> drawn;
     std::vector<int> expected;
     std::map<std::string, int> played;
 };
@@ -125,17 +164,21 @@ TEST_P(RandomHallTest, NoItemIsLostOrDoubledAndNoStatDrifts) {
     game.saves().Set(keys::toplamGem, 5000);
     game.saves().Set(keys::toplamAltin, 30000);
     for (int hero = 0; hero < kHeroCount; hero += 2) game.saves().Set(HeroLevelKey(hero), 1);
-    StartAtInventory();
+    Enter();
     expected = Belongings();
 
     for (int step = 0; step < 4000; ++step) {
+        const std::vector<int> worn = Worn();
         const std::string move = Move();
+        if (move == "drag" && Worn() != worn) ++played["dressing"];
         SCOPED_TRACE("step " + std::to_string(step) + ": " + move);
         ++played[move];
         ASSERT_NO_FATAL_FAILURE(CheckBelongings(move));
+        ASSERT_NO_FATAL_FAILURE(CheckDrawing());
         for (int hero = 0; hero < kHeroCount; ++hero) ASSERT_NO_FATAL_FAILURE(CheckHero(hero));
     }
-    for (const char* move : {"restart", "drag", "opening", "wearing", "EquipItem", "UnequipItem", "DisenchantItem"}) {
+    for (const char* move :
+         {"restart", "dressing", "opening", "wearing", "EquipItem", "UnequipItem", "DisenchantItem"}) {
         EXPECT_GT(played[move], 0) << "the run never came to " << move;
     }
 }

@@ -67,6 +67,22 @@ TEST_F(CameraTest, ReopeningAPanelCancelsItsPendingHide) {
     EXPECT_TRUE(game.IsShown("TroopsPanel"));
 }
 
+TEST_F(CameraTest, AViewStopsABuildingGlideAndABattleKeepsItsStartPanelsAway) {
+    gm().cameraMovement->GoturKamerayiBinayaEnum(Position() + Vec3(80, 0, 0));
+    game.Wait(0.2);
+    Go("btnFarm");
+    game.Wait(2);
+    EXPECT_LT(glm::distance(Position(), Vec3(-214.6, 10.5, -9.5)), 0.2);
+    Go("btnCloseFarm");
+
+    Go("btnBattleMode");
+    Go("StartNextDay");
+    game.Do("SwitchToBattleMode");
+    game.Wait(1.5);
+    EXPECT_FALSE(game.IsShown("pnlSagAltBattleMode"));
+    EXPECT_FALSE(game.IsShown("btnNormalMode"));
+}
+
 TEST_F(CameraTest, TheStagingHelpersMoveTheirObjects) {
     Object& shaken = game.scene().Create("shaken", {1, 2, 3});
     shaken.Add<CameraShake>().ShakeCamera(1, 0.5f);

@@ -38,8 +38,9 @@ TEST_F(AccountsTest, WithoutServicesTheGameStartsAndNoHandlerActs) {
     game.Start();
     EXPECT_EQ(game.saves().Get(keys::isFirebaseSDKLoadedCorrectly), 0);
     FillForms();
-    for (const char* action : {"btnAccount_OnClick", "btnRegister_OnClick", "btnLogin_OnClick",
-                               "btnLoginAnonim_OnClick", "btnForgotPassword_OnClick", "btnLogout_OnClick"}) {
+    for (const char* action :
+         {"btnAccount_OnClick", "btnRegister_OnClick", "btnLogin_OnClick", "btnLoginAnonim_OnClick",
+          "btnForgotPassword_OnClick", "btnLogout_OnClick", "GosterUyariHesaptanCik", "KapatUyariHesaptanCik"}) {
         game.Do(action);
     }
     gm().cloudUpload->SaveUserDataToCloud();

@@ -59,5 +59,20 @@ TEST_F(LanguageTest, TheDeviceChoosesOnlyWhileNothingIsSaved) {
     }
 }
 
+TEST_F(LanguageTest, EveryLanguageReachesTheLabelsAtOnce) {
+    game.Start();
+    game.Tap("AcOptionsPanel");
+    game.Tap("AcLanguagePanel");
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.name);
+        game.Tap({"SetLanguage", std::string(language.name)});
+        const auto table = ZetLocalization::Parse(FileOf(language));
+        EXPECT_EQ(game.Text("txtLevel"), table.at("Level") + " 1");
+        EXPECT_EQ(game.Text("btnLanguage"), table.at("Language"));
+        EXPECT_EQ(game.saves().Get(keys::DilSecenegi), language.name);
+    }
+    EXPECT_TRUE(game.IsShown("pnlLanguage"));
+}
+
 }  // namespace
 }  // namespace hm

@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
+#include "platform/ui/slider.h"
 #include "state/game_pause.h"
+#include "state/options/options_manager.h"
 #include "state/player_level.h"
 #include "state/wallet.h"
 #include "support/game_fixture.h"
@@ -52,6 +54,29 @@ TEST_F(ProgressTest, TheLastPausingPanelToCloseRestoresTheSpeed) {
     game.Do("KapaOptionsPanel");
     EXPECT_EQ(game.scene().time().scale, 2);
     EXPECT_FLOAT_EQ(game.audio.record(game.audio.music()).volume, 0.6f);
+}
+
+TEST_F(ProgressTest, EverySettingOutlivesARestartAndReachesTheMusicAtOnce) {
+    game.Start();
+    for (const Action& change : {Action("ChangeMusicVolume", 0.3f), Action("ToggleMusicOnOff", false),
+                                 Action("ChangeSoundsEffectVolume", 0.7f), Action("ToggleSoundEffectsOnOff", false),
+                                 Action("btnQualityLevelIncrease_OnClick"), Action("btnResolutionDecrease_OnClick"),
+                                 Action("SetLanguage", "TURKISH")}) {
+        game.Do(change);
+    }
+    game.Restart();
+    const OptionsPanel& panel = gm().options->panel;
+    EXPECT_FLOAT_EQ(panel.sliderMusicVolume->value(), 0.3f);
+    EXPECT_FLOAT_EQ(panel.sliderSoundsEffectVolume->value(), 0.7f);
+    EXPECT_FALSE(panel.toggleMusicVolume->isOn);
+    EXPECT_FALSE(panel.toggleSoundsEffectVolume->isOn);
+    EXPECT_EQ(game.audio.record(game.audio.music()).volume, 0);
+    EXPECT_EQ(game.Text("txtQualityLevelValue"), "Çok yüksek");
+    EXPECT_EQ(game.Text("txtResolutionLevelValue"), "Orta");
+
+    game.Do({"ToggleMusicOnOff", true});
+    game.Restart();
+    EXPECT_FLOAT_EQ(game.audio.record(game.audio.music()).volume, 0.3f);
 }
 
 }  // namespace

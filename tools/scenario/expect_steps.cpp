@@ -1,5 +1,10 @@
+#include "platform/scene/scene.h"
+#include "platform/ui/arrangement.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_system.h"
 #include "scenario/step.h"
+#include "state/language/zet_localization.h"
 
 namespace hm {
 namespace {
@@ -51,9 +56,25 @@ void ExpectContains(const StepCall& call) {
     throw DriverError("{} reads {:?}, which lacks {:?}", call.args[0], text, call.args[1]);
 }
 
+/// Shown labels that read as a key of the language instead of its text.
+std::vector<std::string> RawKeys(Scene& scene) {
+    const ZetLocalization::Table& table = scene.System<ZetLocalization>().table();
+    std::vector<std::string> faults;
+    for (const ui::Placed& placed : ui::Arrange(scene)) {
+        const auto* label = dynamic_cast<const ui::Label*>(placed.widget);
+        if (!label) continue;
+        const auto entry = table.find(label->text());
+        if (entry == table.end() || ZetLocalization::SplitFontSize(entry->second).text == entry->first) continue;
+        const Object& object = label->object();
+        faults.push_back(fmt::format("{}/{} shows the key {:?}", object.parent()->name, object.name, entry->first));
+    }
+    return faults;
+}
+
 void ExpectLayout(const StepCall& call) {
     std::string faults;
     for (const std::string& fault : ui::AuditLayout(call.game.scene())) faults += "\n    " + fault;
+    for (const std::string& fault : RawKeys(call.game.scene())) faults += "\n    " + fault;
     if (!faults.empty()) throw DriverError("the layout has faults:{}", faults);
 }
 

@@ -24,7 +24,9 @@ void Tap(const StepCall& call) {
     call.game.Tap(call.ToAction());
 }
 
+/// Draws nothing when there is no folder for screenshots.
 void Shot(const StepCall& call) {
+    if (call.shotsFolder.empty()) return;
     call.game.Shot(std::filesystem::path(call.shotsFolder) / call.args[0]);
 }
 

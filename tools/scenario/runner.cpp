@@ -52,14 +52,17 @@ void RunLines(const std::vector<ScenarioLine>& lines, GameDriver& game, const st
     }
 }
 
-void RunFile(const std::string& file, const std::string& shotsFolder) {
+void RunFile(const std::string& file, const std::string& shotsFolder, AssetFiles& assets, const Variant* variant) {
     const auto text = ReadWholeFile(file);
     if (!text) throw ScriptError(1, "the file cannot be read");
     std::vector<ScenarioLine> lines = ParseScript(*text);
     if (lines.empty()) throw ScriptError(1, "the file has no steps");
 
-    AssetFiles assets(FindAssetFolders());
     GameDriver game(assets);
+    if (variant) {
+        game.saves().Set(keys::DilSecenegi, variant->language);
+        game.screen = variant->screen;
+    }
     RunLines(lines, game, shotsFolder);
     // Closing is part of the play too: it must log no error.
     if (game.running()) RunLines({{lines.back().number, {"quit"}}}, game, shotsFolder);
@@ -67,18 +70,33 @@ void RunFile(const std::string& file, const std::string& shotsFolder) {
 
 }  // namespace
 
-bool RunScenarios(const std::vector<std::string>& files, const std::string& shotsFolder, std::FILE* report) {
+std::string Variant::name() const {
+    return fmt::format("{}-{}x{}", language, screen.width, screen.height);
+}
+
+bool RunScenarios(const std::vector<std::string>& files, const std::string& shotsFolder, std::FILE* report,
+                  const std::vector<Variant>& variants) {
+    AssetFiles assets(FindAssetFolders());
+    std::size_t played = 0;
     std::size_t failed = 0;
-    for (const std::string& file : files) {
+    const auto play = [&](const std::string& file, const Variant* variant) {
+        ++played;
         try {
-            RunFile(file, shotsFolder);
+            const bool ownFolder = variant && !shotsFolder.empty();
+            RunFile(file, ownFolder ? fmt::format("{}/{}", shotsFolder, variant->name()) : shotsFolder, assets,
+                    variant);
         } catch (const ScriptError& error) {
             ++failed;
-            fmt::print(report, "{}:{}: {}\n", file, error.line, error.what());
+            fmt::print(report, "{}{}:{}: {}\n", file, variant ? " (" + variant->name() + ")" : "", error.line,
+                       error.what());
             std::fflush(report);
         }
+    };
+    for (const std::string& file : files) {
+        if (variants.empty()) play(file, nullptr);
+        for (const Variant& variant : variants) play(file, &variant);
     }
-    fmt::print(report, "{} passed, {} failed\n", files.size() - failed, failed);
+    fmt::print(report, "{} passed, {} failed\n", played - failed, failed);
     return failed == 0;
 }
 

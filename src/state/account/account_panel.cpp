@@ -15,7 +15,7 @@ constexpr kit::Place Row(int row) {
 }
 
 ui::Widget& Section(Object& window, std::string name, std::string_view headingKey) {
-    auto& section = kit::Group(window, std::move(name), At(kit::kRightEdge, -195, -7, kFormWidth, 316));
+    auto& section = kit::Group(window, std::move(name), At(kit::kRightEdge, -195, -7, kFormWidth, 310));
     kit::Heading(section, "txtSectionHeading", At(kit::kTop, 0, -15, kFormWidth, 28), Loc(headingKey)).Sized(19);
     return section;
 }
@@ -28,7 +28,7 @@ ui::TextInput* Field(Object& section, std::string name, int row, std::string_vie
 }
 
 ui::Label* MessageLine(Object& section, std::string name) {
-    return &kit::Body(section, std::move(name), At(kit::kBottom, 0, 130, kFormWidth, 44)).Colored(kit::kBadInk);
+    return &kit::Body(section, std::move(name), At(kit::kBottom, 0, 126, kFormWidth, 40)).Colored(kit::kBadInk);
 }
 
 kit::Place MainButton() {
@@ -87,7 +87,7 @@ void BuildSignedIn(AccountPanel& panel) {
 }
 
 void BuildNote(Object& window, bool recordStaysOnDevice) {
-    auto& note = kit::Inset(window, "pnlAccountNote", At(kit::kLeft, 122, -9, 196, 306));
+    auto& note = kit::Inset(window, "pnlAccountNote", At(kit::kLeft, 128, -9, 208, 300));
     kit::Glow(note, "imgAccountGlow", At(0, 62, 140, 140));
     kit::Icon(note, "imgAccountNote", At(0, 62, 96, 96), recordStaysOnDevice ? "account" : "cloud");
     kit::Body(note, "txtAccountNote", At(0, -72, 172, 130),
@@ -102,7 +102,8 @@ void AccountPanel::ShowSection(const ui::Widget* section) const {
 
 AccountPanel BuildAccountPanel(Object& canvas, bool recordStaysOnDevice) {
     AccountPanel panel;
-    panel.pnlAccountManagement = &kit::Window(canvas, "pnlAccountManagement", At(0, -27, 596, 370), Loc("Account"),
+    // The options window, from which it opens, stays behind it: at this size none of that shows around it.
+    panel.pnlAccountManagement = &kit::Window(canvas, "pnlAccountManagement", At(0, -31, 620, 364), Loc("Account"),
                                               "btnCloseAccountManagement_OnClick");
     BuildNote(*panel.pnlAccountManagement, recordStaysOnDevice);
     BuildLogin(panel);

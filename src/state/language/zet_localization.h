@@ -24,6 +24,8 @@ public:
     std::string Get(std::string_view key) const;
 
     const std::string& language() const { return currentLanguage_; }
+    /// Every key of the current language with its text.
+    const Table& table() const { return dictionary_; }
     /// Loads the language's file and refreshes every label. It saves nothing.
     void SetLanguage(std::string_view name);
     /// While no language is saved, takes and saves the device's, if the game speaks it.

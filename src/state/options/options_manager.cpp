@@ -92,7 +92,11 @@ void OptionsManager::GosterUyariHesaptanCik() {
 }
 
 void OptionsManager::KapatUyariHesaptanCik() {
-    if (Cancel(*panel.pnlHesaptanCikEminMisin)) gm.accounts->panel.pnlAccountManagement->ShowInFront();
+    // Without the services the account panel could do nothing.
+    const bool servicesStarted = saves.Get(keys::isFirebaseSDKLoadedCorrectly) != 0;
+    if (Cancel(*panel.pnlHesaptanCikEminMisin) && servicesStarted) {
+        gm.accounts->panel.pnlAccountManagement->ShowInFront();
+    }
 }
 
 void OptionsManager::CikOyundan() {
