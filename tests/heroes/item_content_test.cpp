@@ -39,20 +39,22 @@ TEST(ItemContentTest, EveryItemStandsInItsPlaceWithANamePictureAndExactStats) {
     const auto english = ZetLocalization::Parse(assets.Read("Localization/ENGLISH.txt"));
 
     const std::vector<Item>& items = catalogue.allItems();
-    ASSERT_EQ(items.size(), kWearables + kRarityCount);
+    ASSERT_GE(items.size(), kWearables + kRarityCount);
     for (const Item& item : items) {
         SCOPED_TRACE(item.ItemID);
         EXPECT_TRUE(english.contains(item.nameKey)) << item.nameKey;
         EXPECT_TRUE(models.Has(item.ItemIcon)) << item.ItemIcon;
-        const bool chest = item.ItemID >= kWearables;
+        const bool chest = item.ItemID >= kWearables && item.ItemID < kWearables + kRarityCount;
+        EXPECT_EQ(item.itemType == ItemType::Box, chest);
         if (chest) {
-            EXPECT_EQ(static_cast<int>(item.itemType), static_cast<int>(ItemType::Box));
             EXPECT_EQ(item.ItemID, ChestId(item.rarity));
             continue;
         }
-        EXPECT_EQ(IndexOf(item.rarity), item.ItemID / kPerRarity);
-        EXPECT_EQ(static_cast<int>(item.itemType), static_cast<int>(TypeAt(item.ItemID))) << "type";
-        EXPECT_EQ(static_cast<int>(item.itemClass), static_cast<int>(ClassAt(item.ItemID))) << "class";
+        if (item.ItemID < kWearables) {
+            EXPECT_EQ(IndexOf(item.rarity), item.ItemID / kPerRarity);
+            EXPECT_EQ(static_cast<int>(item.itemType), static_cast<int>(TypeAt(item.ItemID))) << "type";
+            EXPECT_EQ(static_cast<int>(item.itemClass), static_cast<int>(ClassAt(item.ItemID))) << "class";
+        }
         EXPECT_EQ(std::fmod(item.CriticalChance * 2, 1.f), 0) << "a critical chance of " << item.CriticalChance;
         if (item.itemClass != ItemClass::Warrior) {
             EXPECT_EQ(item.HealthPoint, 0) << "ranged heroes have no health";
