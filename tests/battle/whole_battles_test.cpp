@@ -1,4 +1,5 @@
 #include <tuple>
+#include <utility>
 
 #include "battle/battle_rules.h"
 #include "battle/flow_fixture.h"
@@ -82,7 +83,7 @@ TEST_F(WholeBattles, TwoHundredInARowLeaveNothingBehind) {
     game.framesPerSecond = 20;
     const auto settledCount = [this] {
         game.Wait(10);
-        return game.scene().objectCount();
+        return std::pair{game.scene().objectCount(), game.scene().routineCount()};
     };
     const auto begin = [this](const char* start, float difficulty) {
         game.saves().Set(keys::oyunZorlugu, difficulty);
@@ -92,7 +93,7 @@ TEST_F(WholeBattles, TwoHundredInARowLeaveNothingBehind) {
         game.Do("SetGameSpeed_x2");
     };
 
-    std::size_t afterFirstRound = 0;
+    std::pair<std::size_t, std::size_t> afterFirstRound;
     for (int round = 0; round < kRoundsOfFour; ++round) {
         begin("StartNextDay", 1);
         FightOut();
