@@ -16,6 +16,7 @@
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
 #include "presentation/world.h"
+#include "state/game_pause.h"
 
 namespace hm {
 namespace {
@@ -120,8 +121,9 @@ void Waves::SpawnMonster() {
 }
 
 Routine Waves::ShowWaveStarted() {
-    waveBanner_->SetActive(true);
     for (float passed = 0; passed < kBannerSeconds; passed += time().delta) {
+        // A panel that holds the game covers the middle of the screen; the banner would only peek out behind it.
+        waveBanner_->SetActive(!gm.pause->paused());
         const float presence = std::min(passed, kBannerSeconds - passed) / kBannerFadeSeconds;
         waveBanner_->alpha = std::min(presence, 1.f);
         waveBanner_->object().localScale = Vec3(Lerp(1.25f, 1.f, passed / kBannerFadeSeconds));

@@ -9,6 +9,8 @@
 #include "battle/projectiles/enemy_projectiles.h"
 #include "battle/units/unit_factory.h"
 #include "battle/waves.h"
+#include "economy/special_offers.h"
+#include "state/player_level.h"
 
 namespace hm {
 namespace {
@@ -101,6 +103,29 @@ TEST_F(OutcomeTest, ABattleIsDecidedOnce) {
     EXPECT_EQ(game.Text("txtKapiCani"), "0 / 1000");
     EXPECT_EQ(Stored(keys::dayNo), 2);
     EXPECT_TRUE(enemies().empty());
+}
+
+TEST_F(OutcomeTest, AReturnOpensAWaitingOfferBeforeTheRatingAndGivesTheScreenBack) {
+    Open();
+    gm().offers->AktiflestirSpecialOffer(13);
+    bool& rating = gm().playerLevel->oylamaSorulsunMu;
+    rating = true;
+    const auto fightAndReturn = [this] {
+        game.Do("StartNextDay");
+        game.Do("LeaveBattle");
+        game.Do("DonKoye");
+    };
+
+    fightAndReturn();
+    EXPECT_TRUE(game.IsShown("pnlSpecialOffers"));
+    EXPECT_TRUE(rating);
+    game.Do("KapaSpecialOffersPanel");
+
+    // This build has no page to rate the game on, so the request lapses and the screen stays.
+    fightAndReturn();
+    EXPECT_FALSE(rating);
+    EXPECT_FALSE(game.IsShown("pnlRate") || game.IsShown("pnlSpecialOffers"));
+    EXPECT_TRUE(game.IsShown("btnStartNextDay"));
 }
 
 TEST_F(OutcomeTest, NoMissileLandsInTheNextBattle) {

@@ -1,7 +1,11 @@
+#include <random>
 #include <tuple>
+#include <utility>
 
 #include "battle/battle_rules.h"
+#include "battle/deployment.h"
 #include "battle/flow_fixture.h"
+#include "battle/mana.h"
 #include "troops/troop.h"
 
 // Battles that the units fight out by themselves.
@@ -82,7 +86,7 @@ TEST_F(WholeBattles, TwoHundredInARowLeaveNothingBehind) {
     game.framesPerSecond = 20;
     const auto settledCount = [this] {
         game.Wait(10);
-        return game.scene().objectCount();
+        return std::pair{game.scene().objectCount(), game.scene().routineCount()};
     };
     const auto begin = [this](const char* start, float difficulty) {
         game.saves().Set(keys::oyunZorlugu, difficulty);
@@ -92,7 +96,7 @@ TEST_F(WholeBattles, TwoHundredInARowLeaveNothingBehind) {
         game.Do("SetGameSpeed_x2");
     };
 
-    std::size_t afterFirstRound = 0;
+    std::pair<std::size_t, std::size_t> afterFirstRound;
     for (int round = 0; round < kRoundsOfFour; ++round) {
         begin("StartNextDay", 1);
         FightOut();
@@ -115,6 +119,88 @@ TEST_F(WholeBattles, TwoHundredInARowLeaveNothingBehind) {
     }
     EXPECT_EQ(Stored(keys::dayKazanmaSayisi), kRoundsOfFour);
     EXPECT_EQ(settledCount(), afterFirstRound);
+}
+
+TEST_F(WholeBattles, ActionsInAnyOrderLeaveTheBattleSound) {
+    RaiseArmy(30);
+    for (Key<int> skill : {keys::healSkillLevel, keys::swordsmanSpecialAttackLevel, keys::wizardSpecialSkillLevel})
+        game.saves().Set(skill, 1);
+    game.saves().Set(keys::wallSeviyeIndeksi, 200);
+    game.saves().Set(keys::toplamGem, 1000);
+    Open();
+    const std::vector<Action> actions = {
+        "StartNextDay",
+        "StartEndlessMode",
+        {"OpenMonsterDetails", 3},
+        "StartMonsterHunt",
+        "SpawnSwordsman",
+        "SpawnSpearman",
+        "SpawnJavelinman",
+        "SpawnCavalry",
+        "KullanCanIksiri",
+        "KullanManaIksiri",
+        "KullanHealSkill",
+        "KullanSwordsmanSpecialSkill",
+        "KullanArcherBuff",
+        "KullanMeleeHeroSkill",
+        "KullanFrostball",
+        "KullanFireball",
+        "AktiflestirRainFire",
+        "AktiflestirCatapultPlacement",
+        "AktiflestirCatapultPlacement_2",
+        "OnClick_BallistaShoot",
+        "SetGameSpeed_x1",
+        "SetGameSpeed_x1_5",
+        "SetGameSpeed_x2",
+        "SatinAlx3Hiz",
+        "Vazgecx3HizUnlockPaneli",
+        "Pause",
+        "Unpause",
+    };
+    std::mt19937 pick(5);
+    const auto chance = [&pick](int outOf) { return static_cast<int>(pick() % static_cast<unsigned>(outOf)); };
+    const BattleState& battle = *gm().battle;
+    int won = 0, lost = 0;
+    bool wasDecided = false;
+    for (int step = 0; step < 3000; ++step) {
+        std::string done = "a wait";
+        const int roll = chance(100);
+        if (roll < 2) {
+            done = chance(2) ? "LeaveBattle" : "DonKoye";
+            game.Do(done);
+        } else if (roll < 4) {
+            // Some battles are lost.
+            game.saves().Set(keys::oyunZorlugu, chance(2) ? 1.f : 60.f);
+        } else if (roll < 14) {
+            done = "a tap on the field";
+            game.TapAt({static_cast<float>(500 + chance(600)), static_cast<float>(250 + chance(250))});
+        } else if (roll < 40) {
+            game.Wait(0.1 * chance(40));
+        } else {
+            const Action& action = actions[chance(static_cast<int>(actions.size()))];
+            done = action.name;
+            game.Do(action);
+        }
+
+        SCOPED_TRACE(testing::Message() << "step " << step << ", after " << done);
+        ASSERT_GE(gm().gate->KapiCani, 0);
+        ASSERT_LE(gm().gate->KapiCani, gm().gate->azamiCan);
+        ASSERT_GE(gm().mana->mana, 0);
+        ASSERT_LE(gm().mana->mana, gm().mana->azamiMana);
+        // Five sent troops, and the Warlock's minion beside them.
+        ASSERT_LE(gm().deployment->GetirCakiliOlmayanAskerSayisi(), 6);
+        const bool victory = game.IsShown("pnlVictory");
+        const bool defeat = game.IsShown("pnlDefeat") || game.IsShown("pnlEndlessModeEnd");
+        ASSERT_EQ(victory + defeat, battle.decided ? 1 : 0);
+        won += victory && !wasDecided;
+        lost += defeat && !wasDecided;
+        wasDecided = battle.decided;
+        ASSERT_TRUE(!battle.decided || game.scene().time().scale == 1);
+        ASSERT_TRUE(battle.inBattle || enemies().empty());
+    }
+    // The storm has to have reached both ends of a battle.
+    EXPECT_GT(won, 0);
+    EXPECT_GT(lost, 0);
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ protected:
         for (const std::string& socket : role.sockets) EXPECT_TRUE(model->FindSocket(socket)) << socket;
     }
 
-    Log::Capture capture{[](Log::Level level, std::string_view text) { EXPECT_NE(level, Log::Level::Error) << text; }};
+    Log::Capture capture{[](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Error) ADD_FAILURE() << text;
+    }};
     AssetFiles assets{{"assets"}};
     ModelLibrary models{assets};
     AnimationLibrary animations{assets};

@@ -29,8 +29,9 @@ void ContactSheet::Add(const Bitmap& picture, std::string_view label) {
 }
 
 void ContactSheet::Write(std::string_view label, glm::ivec2 centre) {
-    const text::Layout layout = text::LayOut(fonts_, label, {.size = 15, .weight = text::Weight::Bold, .wrap = false},
-                                             static_cast<float>(cellSize_), kLabelHeight);
+    const text::Layout layout =
+        text::LayOut(fonts_, label, {.size = 15, .minSize = 6, .weight = text::Weight::Bold, .wrap = false},
+                     static_cast<float>(cellSize_), kLabelHeight);
     for (const text::PlacedGlyph& placed : layout.glyphs) {
         const text::GlyphBitmap glyph = fonts_.Rasterise(placed.id, {layout.size});
         const glm::ivec2 corner = centre + glm::ivec2(placed.x, -placed.y) + glm::ivec2(glyph.left, -glyph.top);

@@ -47,6 +47,8 @@ public:
     Object& Create(std::string objectName, Vec3 position = {}, Quat rotation = kNoRotation);
     Object* Find(std::string_view objectName) const { return root_->Find(objectName); }
     std::size_t objectCount() const { return objects_.size(); }
+    /// The routines that were running at the end of the last frame.
+    std::size_t routineCount() const { return routines_.size(); }
     /// Changes whenever an object or a component is added, removed, shown, hidden or moved in the tree.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
