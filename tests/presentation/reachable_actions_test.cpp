@@ -27,8 +27,8 @@ namespace {
 const std::set<std::string> kCalledByTheGame = {
     // A garden bed's button in the world opens the beds' panel through it while that panel is closed.
     "AcGardenBedPanel",
-    // Start the cooldown of a siege engine or of the rain of fire without a shot. The skills start their own
-    // cooldowns, and nothing calls these.
+    // Start the cooldown of a catapult or of the rain of fire on its own. Each shot starts its cooldown through the
+    // same code; no control calls these.
     "HazirlaCatapult",
     "HazirlaCatapult_2",
     "HazirlaRainFire",
