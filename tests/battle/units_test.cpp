@@ -245,5 +245,13 @@ TEST_F(HeroSpecialsTest, TheWarlockKeepsOneMinionForTenSeconds) {
     EXPECT_TRUE(minion->IsDead());
 }
 
+TEST_F(HeroSpecialsTest, TheWarlockCallsNoMinionOnceTheBattleIsDecided) {
+    Place<MageManager>(11);
+    Dummy(kField + 5.0f * kRight);
+    gm().battle->decided = true;
+    game.Wait(8);
+    EXPECT_TRUE(gm().battle->FriendlyCharacterList.empty());
+}
+
 }  // namespace
 }  // namespace hm

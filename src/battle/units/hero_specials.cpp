@@ -1,5 +1,6 @@
 #include "battle/units/hero_specials.h"
 
+#include "battle/battle_state.h"
 #include "battle/units/combat.h"
 #include "battle/units/unit_factory.h"
 #include "platform/animation/animator.h"
@@ -63,7 +64,8 @@ void BerserkerSpecialAttackManager::SpecialAttackEvent() {
 }
 
 void WarlockSpecialAttackManager::SpecialAttackEvent() {
-    if (minionCiktiMi || !Roll()) return;
+    // A blow that lands after the battle is decided calls no minion, which would outlast the return to the kingdom.
+    if (!gm.battle->running() || minionCiktiMi || !Roll()) return;
     FriendlySwordsmanManager& minion = CreateFriendly(gm, "minion", kMinionPlace);
     const auto level = static_cast<float>(heroLevel);
     minion.karakterHasari = 5 * level + 19;
