@@ -52,11 +52,16 @@ void RunLines(const std::vector<ScenarioLine>& lines, GameDriver& game, const st
     }
 }
 
+std::vector<ScenarioLine> ParseSteps(std::string_view text) {
+    std::vector<ScenarioLine> lines = ParseScript(text);
+    if (lines.empty()) throw ScriptError(1, "the file has no steps");
+    return lines;
+}
+
 void RunFile(const std::string& file, const std::string& shotsFolder) {
     const auto text = ReadWholeFile(file);
     if (!text) throw ScriptError(1, "the file cannot be read");
-    std::vector<ScenarioLine> lines = ParseScript(*text);
-    if (lines.empty()) throw ScriptError(1, "the file has no steps");
+    const std::vector<ScenarioLine> lines = ParseSteps(*text);
 
     AssetFiles assets(FindAssetFolders());
     GameDriver game(assets);
@@ -66,6 +71,10 @@ void RunFile(const std::string& file, const std::string& shotsFolder) {
 }
 
 }  // namespace
+
+void PlayScript(std::string_view text, GameDriver& game, const std::string& shotsFolder) {
+    RunLines(ParseSteps(text), game, shotsFolder);
+}
 
 bool RunScenarios(const std::vector<std::string>& files, const std::string& shotsFolder, std::FILE* report) {
     std::size_t failed = 0;
