@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 #include "app/display.h"
 #include "driver/game_driver.h"
@@ -20,9 +21,10 @@ double Quantile(std::vector<double> values, double fraction) {
 
 }  // namespace
 
-void FrameTimes::Add(double stepSeconds, double frameSeconds) {
+void FrameTimes::Add(double stepSeconds, double frameSeconds, double processorSeconds) {
     steps_.push_back(stepSeconds);
     frames_.push_back(frameSeconds);
+    processor_.push_back(processorSeconds);
 }
 
 double FrameTimes::StepQuantile(double fraction) const {
@@ -31,6 +33,16 @@ double FrameTimes::StepQuantile(double fraction) const {
 
 double FrameTimes::FrameQuantile(double fraction) const {
     return Quantile(frames_, fraction);
+}
+
+double FrameTimes::ProcessorQuantile(double fraction) const {
+    return Quantile(processor_, fraction);
+}
+
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 double DrawFrame(GameDriver& game) {
@@ -47,8 +59,10 @@ FrameRecorder::FrameRecorder(GameDriver& game, int drawEvery) : game_(game) {
     DrawFrame(game);  // The first picture opens the window and uploads the content.
     game.afterFrame = [this, drawEvery, frame = 0]() mutable {
         if (++frame % drawEvery != 0) return;
+        const double processorBefore = ProcessorSeconds();
         const double drawing = DrawFrame(game_);
-        times.Add(game_.lastStepSeconds(), game_.lastStepSeconds() + drawing);
+        const double step = game_.lastStepSeconds();
+        times.Add(step, step + drawing, step + ProcessorSeconds() - processorBefore);
         mostTriangles = std::max(mostTriangles, TrianglesDrawn(game_));
     };
 }

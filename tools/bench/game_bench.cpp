@@ -1,6 +1,7 @@
 #include "game_bench.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -49,16 +50,18 @@ struct Lengths {
 };
 
 constexpr Lengths kFull{4, 4, 8, 2, 5, 60, 1};
-constexpr Lengths kQuick{1, 1, 0.5, 1, 1, 5, 25};
+constexpr Lengths kQuick{1, 1, 2, 1, 1, 5, 25};
 
-/// This process's resident memory, now and at its highest, in MiB.
+/// This process's resident memory, now and at its highest, and what of its heap is in use, in MiB.
 struct Memory {
     double resident = 0;
     double peak = 0;
+    double heapInUse = 0;
 };
 
 Memory ReadMemory() {
-    Memory memory;
+    const struct mallinfo2 heap = mallinfo2();
+    Memory memory{.heapInUse = static_cast<double>(heap.uordblks + heap.hblkhd) / kMebibyte};
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
         const auto kibibytes = [&] { return std::stod(line.substr(line.find(':') + 1)) * 1024 / kMebibyte; };
@@ -110,6 +113,7 @@ std::vector<std::string> FrameRow(const std::string& what, const FrameTimes& tim
             Milliseconds(times.FrameQuantile(0.99)),
             Milliseconds(times.StepQuantile(0.5)),
             Milliseconds(times.StepQuantile(0.99)),
+            Milliseconds(times.ProcessorQuantile(0.5)),
             extra};
 }
 
@@ -147,7 +151,7 @@ int CountAlive(const Units& units) {
 
 void MeasureFrames(const GameBenchOptions& options, const Lengths& lengths, std::FILE* output) {
     Table table(output, "Frames at 1280 x 720, quality 3, resolution 0.8, drawn in software (ms)",
-                {"state", "frames", "median", "p99", "step med", "step p99", "what it shows"});
+                {"state", "frames", "median", "p99", "step med", "step p99", "cpu med", "what it shows"});
     {
         Session battle;
         battle.Play(bench_states::kBusiestBattle);
@@ -184,8 +188,9 @@ void MeasureFrames(const GameBenchOptions& options, const Lengths& lengths, std:
 }
 
 void MeasureSettings(const Lengths& lengths, std::FILE* output) {
-    Table table(output, "The kingdom with a moving camera at each picture setting (ms)",
-                {"quality, resolution", "frames", "median", "p99", "step med", "step p99", "most triangles"});
+    Table table(
+        output, "The kingdom with a moving camera at each picture setting (ms)",
+        {"quality, resolution", "frames", "median", "p99", "step med", "step p99", "cpu med", "most triangles"});
     Session kingdom;
     kingdom.Play(bench_states::kKingdom);
     std::vector<std::pair<int, float>> settings;
@@ -256,13 +261,24 @@ void MeasureLaunches(const std::string& program, const Lengths& lengths, std::FI
                fmt::format("{:.3f}", launches[launches.size() / 2]), fmt::format("{:.3f}", launches.back())});
 }
 
+/// Panels that the game puts up by itself after a battle, and the controls that close them.
+constexpr std::pair<const char*, const char*> kPopUps[] = {
+    {"pnlSpecialOffers", "KapaSpecialOffersPanel"},
+};
+
+void ClosePopUps(GameDriver& game) {
+    for (const auto& [panel, close] : kPopUps) {
+        if (game.IsShown(panel)) game.Tap(close);
+    }
+}
+
 /// Plays day after day, and looks at the kingdom in between, for `seconds` of simulated time.
 void MeasureLongRun(double seconds, const Lengths& lengths, std::FILE* output) {
     Table table(
         output,
         fmt::format("Memory over {:.0f} simulated minutes of battles and the kingdom, one frame in 35 drawn (MiB)",
                     seconds / 60),
-        {"minute", "resident", "peak", "days", "frames"});
+        {"minute", "resident", "peak", "heap in use", "days", "frames"});
     Session session;
     GameDriver& game = session.game;
     session.Play(bench_states::kKingdom);
@@ -277,8 +293,8 @@ void MeasureLongRun(double seconds, const Lengths& lengths, std::FILE* output) {
     const auto sample = [&] {
         samples.push_back(ReadMemory());
         table.Row({fmt::format("{:.1f}", passed() / 60), fmt::format("{:.1f}", samples.back().resident),
-                   fmt::format("{:.1f}", samples.back().peak), fmt::format("{}", days),
-                   fmt::format("{}", recorder.times.count())});
+                   fmt::format("{:.1f}", samples.back().peak), fmt::format("{:.1f}", samples.back().heapInUse),
+                   fmt::format("{}", days), fmt::format("{}", recorder.times.count())});
         nextSample += lengths.memorySampleEvery;
     };
     sample();
@@ -291,7 +307,9 @@ void MeasureLongRun(double seconds, const Lengths& lengths, std::FILE* output) {
         }
         if (!fought()) break;
         ++days;
-        session.Play("wait 1.5\ntap DonKoye\nwait 1\ntap btnNormalMode\nwait 1\n");
+        session.Play("wait 1.5\ntap DonKoye\nwait 1\n");
+        ClosePopUps(game);
+        session.Play("tap btnNormalMode\nwait 1\n");
         session.Play(bench_states::kKingdomTour);
         if (passed() >= nextSample) sample();
     }
