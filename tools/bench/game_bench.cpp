@@ -187,12 +187,8 @@ void MeasureFrames(const GameBenchOptions& options, const Lengths& lengths, std:
     }
 }
 
-void MeasureSettings(const Lengths& lengths, std::FILE* output) {
-    Table table(
-        output, "The kingdom with a moving camera at each picture setting (ms)",
-        {"quality, resolution", "frames", "median", "p99", "step med", "step p99", "cpu med", "most triangles"});
-    Session kingdom;
-    kingdom.Play(bench_states::kKingdom);
+/// Each quality level at the default resolution, then the lowest and the highest resolution at the default quality.
+std::vector<std::pair<int, float>> PictureSettings() {
     std::vector<std::pair<int, float>> settings;
     for (int quality = GraphicsSettings::kLowestQuality; quality <= GraphicsSettings::kHighestQuality; ++quality) {
         settings.emplace_back(quality, GraphicsSettings().resolutionFactor);
@@ -200,12 +196,38 @@ void MeasureSettings(const Lengths& lengths, std::FILE* output) {
     for (const float resolution : {GraphicsSettings::kLowestResolution, GraphicsSettings::kHighestResolution}) {
         settings.emplace_back(GraphicsSettings().qualityLevel, resolution);
     }
-    for (const auto& [quality, resolution] : settings) {
-        ChooseGraphics(kingdom.game, quality, resolution);
-        FrameRecorder recorder(kingdom.game, lengths.drawEvery);
-        for (int tour = 0; tour < lengths.toursPerSetting; ++tour) kingdom.Play(bench_states::kKingdomTour);
-        table.Row(FrameRow(fmt::format("{}, {:.1f}", quality, resolution), recorder.times,
-                           fmt::format("{}k", recorder.mostTriangles / 1000)));
+    return settings;
+}
+
+std::vector<std::string> SettingRow(const std::pair<int, float>& setting, const FrameRecorder& recorder) {
+    return FrameRow(fmt::format("{}, {:.1f}", setting.first, setting.second), recorder.times,
+                    fmt::format("{}k", recorder.mostTriangles / 1000));
+}
+
+const std::vector<std::string> kSettingColumns = {
+    "quality, resolution", "frames", "median", "p99", "step med", "step p99", "cpu med", "most triangles"};
+
+void MeasureSettings(const Lengths& lengths, std::FILE* output) {
+    {
+        Table table(output, "The kingdom with a moving camera at each picture setting (ms)", kSettingColumns);
+        Session kingdom;
+        kingdom.Play(bench_states::kKingdom);
+        for (const auto& [quality, resolution] : PictureSettings()) {
+            ChooseGraphics(kingdom.game, quality, resolution);
+            FrameRecorder recorder(kingdom.game, lengths.drawEvery);
+            for (int tour = 0; tour < lengths.toursPerSetting; ++tour) kingdom.Play(bench_states::kKingdomTour);
+            table.Row(SettingRow({quality, resolution}, recorder));
+        }
+    }
+    // A seed repeats a battle exactly, so each setting draws the same frames.
+    Table table(output, "The busiest battle, one volley, at each picture setting (ms)", kSettingColumns);
+    for (const auto& [quality, resolution] : PictureSettings()) {
+        Session battle;
+        battle.Play(bench_states::kBusiestBattle);
+        ChooseGraphics(battle.game, quality, resolution);
+        FrameRecorder recorder(battle.game, lengths.drawEvery);
+        battle.Play(bench_states::kBattleVolley);
+        table.Row(SettingRow({quality, resolution}, recorder));
     }
 }
 
