@@ -23,6 +23,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
 #include "scenario/runner.h"
+#include "scenario/script.h"
 #include "state/game_manager.h"
 #include "state/scenes.h"
 
@@ -122,7 +123,13 @@ struct Session {
     Session() : assets(FindAssetFolders()), game(assets) {}
 
     GameManager& gm() { return *game.Find("GameManager").Get<GameManager>(); }
-    void Play(std::string_view steps) { PlayScript(steps, game, "."); }
+    void Play(std::string_view steps) {
+        try {
+            PlayScript(steps, game, ".");
+        } catch (const ScriptError& error) {
+            throw std::runtime_error(fmt::format("line {} of these steps: {}\n{}", error.line, error.what(), steps));
+        }
+    }
 
     AssetFiles assets;
     GameDriver game;
