@@ -88,14 +88,30 @@ TEST_F(DesktopGameTest, ARealClickReachesTheSaveFile) {
     EXPECT_EQ(log.find("error"), std::string::npos) << log;
 }
 
-TEST_F(DesktopGameTest, InstallsAValidDesktopEntryAndSaysWhenThereIsNoDisplay) {
+TEST_F(DesktopGameTest, InstallsAValidDesktopEntryAndSaysWhatIsMissing) {
     const std::string share = home.path() + "/prefix/share";
     EXPECT_EQ(ChildProcess({"desktop-file-validate", share + "/applications/hearthmark.desktop"}).Wait(), 0);
     EXPECT_TRUE(ReadWholeFile(share + "/icons/hicolor/scalable/apps/hearthmark.svg"));
 
-    ChildProcess player(OnDesktop({"DISPLAY=", program}));
-    EXPECT_NE(Output(player).find("No display"), std::string::npos);
-    EXPECT_EQ(player.Wait(), 1);
+    struct Case {
+        std::vector<std::string> command;
+        const char* said;
+        int status;
+    };
+    const Case cases[] = {
+        {{program, "--version"}, "Hearthmark " HEARTHMARK_VERSION, 0},
+        {{program, "--help"}, "--data-dir FOLDER", 0},
+        {{program, "--size", "20x20"}, "--size", 105},
+        {{"DISPLAY=", program}, "No display", 1},
+        // No driver at all, and one that offers only an older OpenGL ES.
+        {{"LIBGL_DRIVERS_PATH=/nonexistent", program}, "needs OpenGL ES 3.0", 1},
+        {{"MESA_GLES_VERSION_OVERRIDE=2.0", program}, "needs OpenGL ES 3.0", 1},
+    };
+    for (const Case& each : cases) {
+        ChildProcess player(OnDesktop(each.command));
+        EXPECT_NE(Output(player).find(each.said), std::string::npos) << each.command.front();
+        EXPECT_EQ(player.Wait(), each.status) << each.command.front();
+    }
 }
 
 }  // namespace

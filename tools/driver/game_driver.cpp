@@ -1,5 +1,6 @@
 #include "driver/game_driver.h"
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -94,11 +95,13 @@ void GameDriver::CloseIfAsked() {
     errors_.Check();
 }
 
-void GameDriver::Step() {
-    const double seconds = 1.0 / framesPerSecond;
+void GameDriver::Step(double seconds) {
     clock.Advance(seconds);
+    const auto begun = std::chrono::steady_clock::now();
     application().Frame(static_cast<float>(seconds));
+    lastStepSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
     CloseIfAsked();
+    if (running() && afterFrame) afterFrame();
 }
 
 void GameDriver::Wait(double seconds) {

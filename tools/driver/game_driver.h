@@ -62,8 +62,14 @@ public:
     /// Quits, lets that many seconds pass, and starts again.
     void Restart(double secondsAway = 0);
 
-    /// Runs one frame. If the game asks to quit in it, it is closed afterwards.
-    void Step();
+    /// Runs one frame of 1 / framesPerSecond. If the game asks to quit in it, it is closed afterwards.
+    void Step() { Step(1.0 / framesPerSecond); }
+    /// Runs one frame that lasts that long.
+    void Step(double seconds);
+    /// How much real time the game took for its last frame, drawing aside.
+    double lastStepSeconds() const { return lastStepSeconds_; }
+    /// Called after every frame that leaves the game running, for a program that watches or draws each one.
+    std::function<void()> afterFrame;
     void Wait(double seconds);
     /// Plays until `condition` holds. False when it still does not after that long.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -96,6 +102,8 @@ public:
 
     /// Draws the current frame. The first call creates an offscreen window, which lasts until the game is closed.
     Display& Draw();
+    /// The display that `Draw` made, or null.
+    Display* display() { return display_.get(); }
     /// Draws the current frame into a PNG file, creating its folder.
     void Shot(const std::string& path);
 
@@ -113,6 +121,7 @@ private:
     AssetFiles& assets_;
     TemporaryFolder folder_;
     bool networkOn_ = true;
+    double lastStepSeconds_ = 0;
     std::unique_ptr<ClosedSave> closedSave_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<Application> application_;

@@ -52,11 +52,16 @@ void RunLines(const std::vector<ScenarioLine>& lines, GameDriver& game, const st
     }
 }
 
+std::vector<ScenarioLine> ParseSteps(std::string_view text) {
+    std::vector<ScenarioLine> lines = ParseScript(text);
+    if (lines.empty()) throw ScriptError(1, "the file has no steps");
+    return lines;
+}
+
 void RunFile(const std::string& file, const std::string& shotsFolder, AssetFiles& assets, const Variant* variant) {
     const auto text = ReadWholeFile(file);
     if (!text) throw ScriptError(1, "the file cannot be read");
-    std::vector<ScenarioLine> lines = ParseScript(*text);
-    if (lines.empty()) throw ScriptError(1, "the file has no steps");
+    const std::vector<ScenarioLine> lines = ParseSteps(*text);
 
     GameDriver game(assets);
     if (variant) {
@@ -69,6 +74,10 @@ void RunFile(const std::string& file, const std::string& shotsFolder, AssetFiles
 }
 
 }  // namespace
+
+void PlayScript(std::string_view text, GameDriver& game, const std::string& shotsFolder) {
+    RunLines(ParseSteps(text), game, shotsFolder);
+}
 
 std::string Variant::name() const {
     return fmt::format("{}-{}x{}", language, screen.width, screen.height);

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/screen.h"
 
 namespace hm {
+
+class GameDriver;
 
 /// A language and a screen in which to play a scenario, instead of the scenario's own.
 struct Variant {
@@ -23,5 +26,8 @@ struct Variant {
 /// Returns whether all passed. With no `shotsFolder`, nothing is drawn.
 bool RunScenarios(const std::vector<std::string>& files, const std::string& shotsFolder, std::FILE* report,
                   const std::vector<Variant>& variants = {});
+
+/// Plays a scenario's steps on a game that is already set up, closed or running. Throws ScriptError.
+void PlayScript(std::string_view text, GameDriver& game, const std::string& shotsFolder);
 
 }  // namespace hm

@@ -27,6 +27,8 @@ Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
     KeepFreedMemory();
     if (offscreen_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (offscreen_) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // No event loop would see a Ctrl+C.
+    // Through GLX a missing driver ends the program with an X error before it can say why; EGL reports it.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     constexpr const char* kNoDisplay =
         "No display was found. Start Hearthmark from a graphical (X11 or Wayland) session.";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw GraphicsError(WithReason(kNoDisplay));
