@@ -80,6 +80,15 @@ TEST_F(TutorialTest, AnEmptyFirstSlotIsNotPointedAt) {
     EXPECT_EQ(tutorial().step(), tutorial_step::kCloseHall);
 }
 
+TEST_F(TutorialTest, TheGoblinsCollectsTeachNothing) {
+    game.saves().Set(keys::goblinKalanSure, 2);
+    game.Start();
+    ASSERT_EQ(tutorial().step(), 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.saves().Get(keys::farmUretilmisMiktar) < 1; }, 60));
+    game.Wait(10);
+    EXPECT_EQ(tutorial().step(), 0);
+}
+
 TEST_F(TutorialTest, IsNotShownPastLevelFive) {
     game.saves().Set(keys::level, 6);
     game.Start();
