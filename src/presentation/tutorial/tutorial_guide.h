@@ -24,6 +24,7 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
+    void PlaceSpeech();
 
     ui::Widget* description_ = nullptr;
     ui::Widget* speech_ = nullptr;
