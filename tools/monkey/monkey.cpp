@@ -177,10 +177,20 @@ void Monkey::TapControl() {
     game_.TapAt(point);
 }
 
+std::string Monkey::ActionAt(Vec2 pixel) {
+    for (const Object* hit = ui::TopmostAt(game_.scene(), pixel); hit; hit = hit->parent()) {
+        if (const auto* control = hit->Get<ui::Control>(); control && !control->action.name.empty()) {
+            return control->action.name;
+        }
+    }
+    return "";
+}
+
 void Monkey::TapAnywhere() {
     const Vec2 size(game_.screen.width, game_.screen.height);
     const Vec2 point(Uniform(0, size.x), Uniform(0, size.y));
-    Note(fmt::format("tap {:.0f} {:.0f}", point.x, point.y));
+    lastAction_ = ActionAt(point);
+    Note(fmt::format("tap {:.0f} {:.0f} ({})", point.x, point.y, lastAction_));
     game_.TapAt(point);
 }
 
@@ -196,7 +206,9 @@ void Monkey::Drag() {
     };
     const Vec2 from = pick();
     const Vec2 to = pick();
-    Note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+    // A drag that barely moves is a tap.
+    lastAction_ = ActionAt(from);
+    Note(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f} ({})", from.x, from.y, to.x, to.y, lastAction_));
     game_.DragBetween(from, to);
 }
 

@@ -48,6 +48,8 @@ private:
     void Gesture();
     void TapControl();
     void TapAnywhere();
+    /// The action of the control that a touch at that pixel would reach, or nothing.
+    std::string ActionAt(Vec2 pixel);
     void Drag();
     void StepAway();
     void Relaunch();
