@@ -34,8 +34,10 @@ int main(int argc, char** argv) {
         try {
             monkey.Prepare(beginning);
             monkey.Play(minutes * 60);
-            fmt::print("{} (seed {}): {} gestures, {} restarts, {} days begun, all well\n", name, seed,
-                       monkey.gestures(), monkey.restarts(), monkey.daysProved());
+            fmt::print("{} (seed {}): {} gestures, {} restarts, {} days begun, reached day {}{}, all well\n", name,
+                       seed, monkey.gestures(), monkey.restarts(), monkey.daysProved(),
+                       game.saves().Get(hm::keys::dayNo),
+                       game.saves().Get(hm::keys::EgitimTamamlandiMi) ? "" : " still in the tutorial");
         } catch (const std::exception& error) {
             fmt::print("{} (seed {}): {}\n", name, seed, error.what());
             failed = true;
