@@ -29,17 +29,20 @@ int main(int argc, char** argv) {
                                                         : hm::Beginning::EndGame;
         hm::GameDriver game(assets);
         game.random = hm::Random(seed);
+        // Each seed plays on one of the shapes of screen that the game is laid out for: 16:9, 20:9 and 4:3.
+        constexpr hm::Screen kScreens[] = {{1280, 720}, {1600, 720}, {960, 720}};
+        game.screen = kScreens[seed % std::size(kScreens)];
         hm::Monkey monkey(game, seed);
         monkey.verbose = verbose;
         try {
             monkey.Prepare(beginning);
             monkey.Play(minutes * 60);
-            fmt::print("{} (seed {}): {} gestures, {} restarts, {} days begun, reached day {}{}, all well\n", name,
-                       seed, monkey.gestures(), monkey.restarts(), monkey.daysProved(),
-                       game.saves().Get(hm::keys::dayNo),
+            fmt::print("{} (seed {}, {}x{}): {} gestures, {} restarts, {} days begun, reached day {}{}, all well\n",
+                       name, seed, game.screen.width, game.screen.height, monkey.gestures(), monkey.restarts(),
+                       monkey.daysProved(), game.saves().Get(hm::keys::dayNo),
                        game.saves().Get(hm::keys::EgitimTamamlandiMi) ? "" : " still in the tutorial");
         } catch (const std::exception& error) {
-            fmt::print("{} (seed {}): {}\n", name, seed, error.what());
+            fmt::print("{} (seed {}, {}x{}): {}\n", name, seed, game.screen.width, game.screen.height, error.what());
             failed = true;
         }
         std::fflush(stdout);
