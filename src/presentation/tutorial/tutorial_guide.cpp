@@ -115,12 +115,19 @@ void TutorialGuide::PlaceSpeech() {
 
 void TutorialGuide::CleanupTutorialMode() {
     if (focus_) focus_->sortingOrder = restingOrder_;
-    if (xTweenColor) {
-        xTweenColor->SetEnabled(false);
-        xTweenColor->ResetAllComponentsToFirstValues();
-    }
+    KaldirTweenEfektini();
+    KapaSuankiEgitimAciklamasini();
     focus_ = nullptr;
+}
+
+void TutorialGuide::KaldirTweenEfektini() {
+    if (!xTweenColor) return;
+    xTweenColor->SetEnabled(false);
+    xTweenColor->ResetAllComponentsToFirstValues();
     xTweenColor = nullptr;
+}
+
+void TutorialGuide::KapaSuankiEgitimAciklamasini() {
     description_->SetActive(false);
 }
 
