@@ -24,10 +24,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ff
 add_compile_options($<$<CONFIG:Release>:-Wno-restrict>)
 
 if(HEARTHMARK_SANITIZE)
+  # The sanitizers' checks make g++ 12 see uninitialised members inside <regex> and std::function that are not.
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
-                      -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-  # The sanitizers' instrumentation makes g++ 12 see uninitialised members inside std::regex and std::function.
-  add_compile_options(-Wno-maybe-uninitialized)
+                      -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -82,7 +82,7 @@ Routine GoblinAssistantManager::ToplaAlchemyLabUrunleri() {
 Routine GoblinAssistantManager::ToplaUrunleri(BuildingGroup group) {
     for (int producer = 0; producer < kProducerCount; ++producer) {
         if (kProducers[producer].group != group) continue;
-        gm.producers->ToplaUrunler(producer);
+        gm.producers->Collect(producer);
         co_await Wait(kSecondsBetweenBuildings);
     }
 }

@@ -98,8 +98,12 @@ void GoldProducers::CreditGoblinWork(double seconds) {
     }
 }
 
-void GoldProducers::ToplaUrunler(int producer) {
+void GoldProducers::Collect(int producer) {
     if (saves.Get(kProducers[producer].stock) >= 1) Empty(producer);
+}
+
+void GoldProducers::ToplaUrunler(int producer) {
+    Collect(producer);
     if (producer == kFarm) gm.tutorial->GecBirSonrakiEgitime();
 }
 

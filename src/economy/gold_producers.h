@@ -22,6 +22,8 @@ public:
     void CreditGoblinWork(double seconds);
 
     /// Collects the whole coins of a producer's stock.
+    void Collect(int producer);
+    /// The player's collect: as `Collect`, and the farm's is a step of the tutorial.
     void ToplaUrunler(int producer);
     void Upgrade(int producer);
     /// Whether any producer of the group has anything in stock.

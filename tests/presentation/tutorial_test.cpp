@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/battle_state.h"
 #include "battle/outcome.h"
 #include "platform/storage/preferences.h"
@@ -78,6 +80,34 @@ TEST_F(TutorialTest, AnEmptyFirstSlotIsNotPointedAt) {
     game.saves().Set(keys::Inventory[0], -1);
     FollowUntil(tutorial_step::kPickItem);
     EXPECT_EQ(tutorial().step(), tutorial_step::kCloseHall);
+}
+
+TEST_F(TutorialTest, AnUpgradeRefusedForWantOfGoldStillMovesOn) {
+    const auto stepOf = [](std::string_view action) {
+        return static_cast<int>(std::ranges::find(egitimButonlari, action) - std::begin(egitimButonlari));
+    };
+    game.Start();
+    for (const auto& [action, level] :
+         {std::pair{"UpgradeSwordsman", keys::swordsmanLevel}, std::pair{"UpgradeWall", keys::wallSeviyeIndeksi}}) {
+        SCOPED_TRACE(action);
+        const int step = stepOf(action);
+        FollowUntil(step);
+        ASSERT_TRUE(game.WaitUntil([&] { return tutorial().focus(); }, 4));
+        game.saves().Set(keys::toplamAltin, 0);
+        const int before = game.saves().Get(level);
+        game.Tap(action);
+        EXPECT_EQ(tutorial().step(), step + 1);
+        EXPECT_EQ(game.saves().Get(level), before);
+    }
+}
+
+TEST_F(TutorialTest, TheGoblinsCollectsTeachNothing) {
+    game.saves().Set(keys::goblinKalanSure, 2);
+    game.Start();
+    ASSERT_EQ(tutorial().step(), 0);
+    ASSERT_TRUE(game.WaitUntil([&] { return game.saves().Get(keys::farmUretilmisMiktar) < 1; }, 60));
+    game.Wait(10);
+    EXPECT_EQ(tutorial().step(), 0);
 }
 
 TEST_F(TutorialTest, IsNotShownPastLevelFive) {

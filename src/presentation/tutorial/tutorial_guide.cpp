@@ -1,9 +1,13 @@
 #include "presentation/tutorial/tutorial_guide.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/core/screen.h"
 #include "platform/platform.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/arrangement.h"
 #include "presentation/kit/kit.h"
 #include "presentation/layers.h"
 #include "presentation/tutorial/x_tweener.h"
@@ -15,12 +19,35 @@ using kit::At;
 
 constexpr float kPointerSize = 52;
 constexpr float kSpeechHeight = 96;
+/// The share of the speech that must hide less text for it to leave its first place.
+constexpr float kOtherPlaceHandicap = 0.12f;
 
-/// A place for the speech that hides neither the control nor the panel around it: the far side of the screen, or the
-/// top when the control is in the middle. `control` and the result are shares of the way from the centre to the edge.
-Vec2 SpeechPlace(Vec2 control) {
-    if (std::abs(control.x) < 0.25f) return {0, control.y > 0.3f ? -1 : 1};
-    return {control.x > 0 ? -1 : 1, control.y > 0.5f ? 0.3f : -0.4f};
+/// Places for the speech, best first, that hide neither the control nor the panel around it: the far side of the
+/// screen, or the top or the bottom when the control is in the middle. `control` and the places are shares of the way
+/// from the centre to the edge.
+std::vector<Vec2> SpeechPlaces(Vec2 control) {
+    if (std::abs(control.x) < 0.25f) {
+        const float away = control.y > 0.3f ? -1 : 1;
+        return {{0, away}, {-1, away * 0.7f}, {1, away * 0.7f}};
+    }
+    const float side = control.x > 0 ? -1 : 1;
+    const float level = control.y > 0.5f ? 0.3f : -0.4f;
+    return {{side, level}, {side, -level}, {side, 0}, {side, level > 0 ? -0.8f : 0.75f}};
+}
+
+float Area(const ui::Rect& rect) {
+    return rect.empty() ? 0 : rect.size().x * rect.size().y;
+}
+
+/// The screen rectangles of the texts shown outside the guide, such as a battle's announcement.
+std::vector<ui::Rect> TextsAround(Scene& scene, const Object& guide) {
+    std::vector<ui::Rect> texts;
+    for (const ui::Placed& placed : ui::Arrange(scene)) {
+        const auto* label = dynamic_cast<const ui::Label*>(placed.widget);
+        if (!label || label->text().empty() || placed.inWorld || placed.tint.a <= 0) continue;
+        if (!label->object().IsWithin(guide)) texts.push_back(placed.frame.ScreenRect().Intersect(placed.clip));
+    }
+    return texts;
 }
 
 XTweenColor& PulseOf(Object& control) {
@@ -58,20 +85,49 @@ void TutorialGuide::SetupTutorialMode(ui::Widget& ogretilecekEleman, const std::
     words_->SetText(kit::Loc(textKey));
     description_->SetActive(true);
 
-    const Vec2 half = ui::FrameOf(object()).size / 2.f;
-    const Vec2 place = SpeechPlace(Vec2(speech_->PositionAt(focus_->ScreenRect().centre())) / half);
-    speech_->object().localPosition = Vec3(place * (half - speech_->size / 2.f - 10.f), 0);
+    PlaceSpeech();
     LateUpdate();
+}
+
+void TutorialGuide::PlaceSpeech() {
+    const Vec2 half = ui::FrameOf(object()).size / 2.f;
+    const ui::Rect control = focus_->ScreenRect();
+    // The pointer stands just above or below the control.
+    const ui::Rect pointed{control.min - Vec2(0, 2 * kPointerSize), control.max + Vec2(0, 2 * kPointerSize)};
+    const std::vector<ui::Rect> texts = TextsAround(scene(), object());
+    // The first place, unless another hides much less text. The control and its pointer are never hidden.
+    float leastHidden = std::numeric_limits<float>::max();
+    float handicap = 0;
+    Vec3 best{};
+    for (const Vec2 place : SpeechPlaces(Vec2(speech_->PositionAt(control.centre())) / half)) {
+        speech_->object().localPosition = Vec3(place * (half - speech_->size / 2.f - 10.f), 0);
+        const ui::Rect speech = speech_->ScreenRect();
+        float hidden = handicap + 1000 * Area(speech.Intersect(pointed));
+        for (const ui::Rect& text : texts) hidden += Area(speech.Intersect(text));
+        if (hidden < leastHidden) {
+            leastHidden = hidden;
+            best = speech_->object().localPosition;
+        }
+        handicap = kOtherPlaceHandicap * Area(speech);
+    }
+    speech_->object().localPosition = best;
 }
 
 void TutorialGuide::CleanupTutorialMode() {
     if (focus_) focus_->sortingOrder = restingOrder_;
-    if (xTweenColor) {
-        xTweenColor->SetEnabled(false);
-        xTweenColor->ResetAllComponentsToFirstValues();
-    }
+    KaldirTweenEfektini();
+    KapaSuankiEgitimAciklamasini();
     focus_ = nullptr;
+}
+
+void TutorialGuide::KaldirTweenEfektini() {
+    if (!xTweenColor) return;
+    xTweenColor->SetEnabled(false);
+    xTweenColor->ResetAllComponentsToFirstValues();
     xTweenColor = nullptr;
+}
+
+void TutorialGuide::KapaSuankiEgitimAciklamasini() {
     description_->SetActive(false);
 }
 

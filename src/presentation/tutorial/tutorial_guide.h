@@ -17,6 +17,10 @@ public:
     void SetupTutorialMode(ui::Widget& ogretilecekEleman, const std::string& textKey);
     /// Puts the control back. The overlay stays.
     void CleanupTutorialMode();
+    /// Stops the pulse and whitens the control, which stays lifted.
+    void KaldirTweenEfektini();
+    /// Hides the words and the pointer; the control stays lifted.
+    void KapaSuankiEgitimAciklamasini();
 
     /// The lifted control, or null.
     ui::Widget* focus() const { return focus_.get(); }
@@ -24,6 +28,7 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
+    void PlaceSpeech();
 
     ui::Widget* description_ = nullptr;
     ui::Widget* speech_ = nullptr;

@@ -26,7 +26,7 @@ constexpr float kLessonHitPoints = 10000;
 }  // namespace
 
 ui::Widget* TutorialSystemManager::focus() const {
-    return guide_ ? guide_->focus() : nullptr;
+    return guide_ && guide_->running() ? guide_->focus() : nullptr;
 }
 
 void TutorialSystemManager::KontrolEtEgitimBaslasinMi() {
@@ -97,8 +97,9 @@ void TutorialSystemManager::Update() {
 }
 
 void TutorialSystemManager::StandBack() {
-    guide_->CleanupTutorialMode();
     guide_->object().SetActive(false);
+    guide_->KaldirTweenEfektini();
+    guide_->KapaSuankiEgitimAciklamasini();
     gm.pause->Release(guide_->object());
 }
 

@@ -15,7 +15,7 @@ public:
 
     bool EgitimAktifMi() const { return egitimIndeksi >= 0; }
     int step() const { return egitimIndeksi; }
-    /// The control that the player is asked to tap, or null.
+    /// The control that the player is asked to tap, or null while the tutorial stands back.
     ui::Widget* focus() const;
 
     /// Starts the tutorial, unless the player has finished it or is past level 5.
