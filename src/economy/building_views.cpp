@@ -15,16 +15,18 @@ namespace {
 struct GroupInfo {
     View view;
     const char* icon;
+    /// What the button wears while the panel is open and it collects.
+    const char* collectIcon;
     const char* captionKey;
     const char* reminderKey;
 };
 
 /// In the order of BuildingGroup.
 constexpr GroupInfo kGroups[] = {
-    {View::AlchemyLab, "alchemy", "BarAlchemy", "LocalNotificationAlchemyLab"},
-    {View::Farm, "farm", "Farm", "LocalNotificationFarm"},
-    {View::Hayloft, "hayloft", "Hayloft", "LocalNotificationHayloft"},
-    {View::Gardenbed, "garden", "BarGarden", "LocalNotificationGardenbed"},
+    {View::AlchemyLab, "alchemy", "alchemy", "BarAlchemy", "LocalNotificationAlchemyLab"},
+    {View::Farm, "farm", "collect", "Farm", "LocalNotificationFarm"},
+    {View::Hayloft, "hayloft", "collect", "Hayloft", "LocalNotificationHayloft"},
+    {View::Gardenbed, "garden", "collect", "BarGarden", "LocalNotificationGardenbed"},
 };
 
 const GroupInfo& InfoOf(BuildingGroup group) {
@@ -52,7 +54,7 @@ void AddBuildingButton(GameManager& gm, BuildingButton description) {
     KeepRefreshed(*button.object().parent(), [&, own, keepsIcon, isReady = std::move(description.isReady)] {
         const auto open = gm.cameraMovement->acikOlanPanel();
         button.SetActive(!open || open == info.view);
-        button.icon->sprite = open && !keepsIcon ? "collect" : own;
+        button.icon->sprite = open && !keepsIcon ? info.collectIcon : own;
         if (button.label) button.label->SetActive(!open);
         dot.SetActive(isReady());
     });

@@ -65,8 +65,8 @@ ui::Widget& FillProducerCard(Object& card, const ProducerCard& content) {
     kit::Number(bar, NameOf(content, "txt", "Status"), kit::Fill(8, 2, 8, 2), content.status).Sized(13);
 
     const std::string action = NameOf(content, "ToplaUrunler");
-    auto& collect = kit::IconTextButton(card, "btn" + action, At(kit::kBottomLeft, 67, 30, 118, 44), "collect",
-                                        Loc("Collect"), action, kit::Tone::Gold);
+    auto& collect = kit::IconTextButton(card, "btn" + action, At(kit::kBottomLeft, 67, 30, 118, 44),
+                                        content.collectIcon, Loc("Collect"), action, kit::Tone::Gold);
     auto& upgrade = ActionButton(card, content, "Upgrade", At(kit::kBottomRight, -79, 30, 142, 44), kit::Tone::Green);
     kit::Number(upgrade, "caption", At(-27, 2, 74, 24), Loc("Upgrade"));
     AddCost(upgrade, content, 38);

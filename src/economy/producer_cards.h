@@ -15,6 +15,8 @@ struct ProducerCard {
     kit::Sprite picture;
     /// The icon of what it makes, and the colour of its bar.
     kit::Sprite yield;
+    /// The icon on its collect button.
+    kit::Sprite collectIcon = "collect";
     Color color;
     kit::Text title, level, rate, stock, status, cost;
     /// From 0 to 1.

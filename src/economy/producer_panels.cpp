@@ -71,6 +71,7 @@ ProducerCard CardOf(Scene& scene, Saves saves, const LabInfo& info, Color color)
             .suffix = std::string(info.suffix),
             .picture = kit::PictureOf(std::string(info.model)),
             .yield = std::string(info.icon),
+            .collectIcon = std::string(info.icon),
             .color = color,
             .title = Loc(std::string(info.titleKey)),
             .level = [&scene, level] { return LevelText(scene, level()); },

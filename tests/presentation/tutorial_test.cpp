@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <functional>
 
 #include "battle/battle_state.h"
 #include "battle/outcome.h"
+#include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/widget.h"
@@ -20,8 +22,8 @@ protected:
 
     TutorialSystemManager& tutorial() { return *gm().tutorial; }
 
-    /// Taps whatever is lifted, until that step has come or the tutorial is over.
-    void FollowUntil(int step) {
+    /// Taps whatever is lifted, until that step has come or the tutorial is over. Looks at each step before the tap.
+    void FollowUntil(int step, const std::function<void()>& look = {}) {
         for (int taps = 0; tutorial().EgitimAktifMi() && tutorial().step() < step; ++taps) {
             ASSERT_LT(taps, 2 * kStepCount) << "stuck at step " << tutorial().step();
             const TutorialSystemManager& lesson = tutorial();
@@ -32,6 +34,7 @@ protected:
             }
             game.Wait(0.25);
             if (!lesson.focus() || lesson.step() >= step) continue;
+            if (look) look();
             const auto point = ui::ReachablePoint(*lesson.focus());
             ASSERT_TRUE(point) << "the control of step " << lesson.step() << " is out of reach";
             game.TapAt(*point);
@@ -53,6 +56,29 @@ TEST_F(TutorialTest, CanBeFinishedAfterQuittingAtAnyStep) {
         ASSERT_EQ(game.saves().Get(keys::EgitimTamamlandiMi), 1);
         game.Quit();
     }
+}
+
+TEST_F(TutorialTest, ThePointerHidesNoOtherControl) {
+    game.Start();
+    const Object& pointer = *gm().scene().Find("tutorialDescription")->Find("pointer");
+    const auto within = [](const Object* object, const Object& other) {
+        for (; object; object = object->parent()) {
+            if (object == &other) return true;
+        }
+        return false;
+    };
+    FollowUntil(kStepCount, [&] {
+        game.Wait(0.5);                                             // Until the panels have come to rest.
+        if (tutorial().step() == tutorial_step::kPickItem) return;  // A slot of a grid has neighbours on every side.
+        const ui::Rect arrow = ui::ScreenRectOf(pointer).value();
+        const Object& focus = tutorial().focus()->object();
+        for (const ui::Control* control : ui::ShownControls(gm().scene())) {
+            const Object& other = control->object();
+            if (within(&other, focus) || within(&focus, other)) continue;
+            EXPECT_FALSE(arrow.Contains(control->ScreenRect().centre()))
+                << "step " << tutorial().step() << " points over " << other.name;
+        }
+    });
 }
 
 TEST_F(TutorialTest, ALostDayIsTaughtAgainAndCannotBeLeft) {

@@ -8,6 +8,8 @@
 #include "platform/platform.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/arrangement.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/inspection.h"
 #include "presentation/kit/kit.h"
 #include "presentation/layers.h"
 #include "presentation/tutorial/x_tweener.h"
@@ -50,6 +52,25 @@ std::vector<ui::Rect> TextsAround(Scene& scene, const Object& guide) {
     return texts;
 }
 
+/// The four sides of the control where the pointer may stand, as steps in pixels from the control towards the
+/// pointer, with the turn that makes the arrow, drawn pointing down, point back at it.
+struct PointerSide {
+    Vec2 away;
+    float turn;
+};
+enum class Side { Above, Below, Left, Right };
+constexpr PointerSide kSides[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{-1, 0}, 90}, {{1, 0}, -90}};
+
+/// Where a pointer of that size stands on that side of the control, in pixels, moved along the side as far as it
+/// takes to stay on the screen.
+ui::Rect PointerRect(const ui::Rect& control, const PointerSide& side, float size, Vec2 screen) {
+    const Vec2 edge = control.centre() + side.away * control.size() / 2.f;
+    Vec2 centre = edge + side.away * (size / 2 + 3);
+    const Vec2 along = Vec2(1) - glm::abs(side.away);
+    centre = glm::mix(centre, glm::clamp(centre, Vec2(size / 2), screen - size / 2), along);
+    return ui::Rect::Around(centre, Vec2(size));
+}
+
 XTweenColor& PulseOf(Object& control) {
     if (auto* earlier = control.Get<XTweenColor>()) return *earlier;
     auto& pulse = control.Add<XTweenColor>();
@@ -83,6 +104,7 @@ void TutorialGuide::SetupTutorialMode(ui::Widget& ogretilecekEleman, const std::
     xTweenColor = PulseOf(focus_->object());
     xTweenColor->SetEnabled(true);
     words_->SetText(kit::Loc(textKey));
+    pointedAt_ = {};
     description_->SetActive(true);
 
     PlaceSpeech();
@@ -131,17 +153,53 @@ void TutorialGuide::KapaSuankiEgitimAciklamasini() {
     description_->SetActive(false);
 }
 
+int TutorialGuide::ChoosePointerSide(const ui::Rect& control) const {
+    const Vec2 screen = platform().screen.size();
+    const float size = kPointerSize * ui::CanvasScale(platform().screen);
+    const bool low = control.centre().y > screen.y / 2;
+    const bool right = control.centre().x > screen.x / 2;
+    // Towards the middle of the screen first, up or down, then sideways, then the far sides.
+    const Side sides[] = {low ? Side::Above : Side::Below, right ? Side::Left : Side::Right,
+                          low ? Side::Below : Side::Above, right ? Side::Right : Side::Left};
+    const ui::Rect speech = speech_->ScreenRect();
+    const std::vector<ui::Control*> controls = ui::ShownControls(scene());
+
+    Side best = sides[0];
+    float leastCovered = std::numeric_limits<float>::max();
+    for (const Side side : sides) {
+        const ui::Rect pointer = PointerRect(control, kSides[static_cast<int>(side)], size, screen);
+        if (pointer.min.x < 0 || pointer.min.y < 0 || pointer.max.x > screen.x || pointer.max.y > screen.y) continue;
+        // Hiding the middle of a control, where its icon or words are, counts for more than any overlap.
+        const float hidden = Area(ui::Rect{{}, screen});
+        float covered = Area(pointer.Intersect(speech));
+        for (const ui::Control* other : controls) {
+            if (other->object().IsWithin(focus_->object()) || focus_->object().IsWithin(other->object())) continue;
+            const ui::Rect rect = other->ScreenRect();
+            covered += Area(pointer.Intersect(rect)) + (pointer.Contains(rect.centre()) ? hidden : 0);
+        }
+        if (covered < leastCovered) {
+            leastCovered = covered;
+            best = side;
+        }
+        if (covered == 0) break;
+    }
+    return static_cast<int>(best);
+}
+
 void TutorialGuide::LateUpdate() {
     if (!focus_) return;
     const ui::Rect control = focus_->ScreenRect();
-    const bool low = control.centre().y > platform().screen.size().y / 2;
-    const float away = low ? 1 : -1;
+    if (control != pointedAt_) {
+        pointedAt_ = control;
+        pointerSide_ = ChoosePointerSide(control);
+    }
+    const PointerSide& side = kSides[pointerSide_];
 
     const float bob = 4 * std::sin(static_cast<float>(std::fmod(time().realNow, 1)) * 2 * kPi);
-    Object& pointer = pointer_->object();
-    pointer.localPosition = pointer_->PositionAt({control.centre().x, low ? control.min.y : control.max.y});
-    pointer.localPosition.y += away * (kPointerSize / 2 + 3 + bob);
-    pointer.localRotation = Euler(0, 0, low ? 0 : 180);
+    const float size = kPointerSize * ui::CanvasScale(platform().screen);
+    const ui::Rect pointer = PointerRect(control, side, size, platform().screen.size());
+    pointer_->object().localPosition = pointer_->PositionAt(pointer.centre() + side.away * bob);
+    pointer_->object().localRotation = Euler(0, 0, side.turn);
 }
 
 }  // namespace hm

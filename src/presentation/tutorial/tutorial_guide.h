@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/scene/component.h"
+#include "platform/ui/geometry.h"
 #include "presentation/kit/widgets_fwd.h"
 
 namespace hm {
@@ -29,6 +30,8 @@ private:
     void Awake() override;
     void LateUpdate() override;
     void PlaceSpeech();
+    /// The side of the control where the pointer covers the least of other controls and of the speech.
+    int ChoosePointerSide(const ui::Rect& control) const;
 
     ui::Widget* description_ = nullptr;
     ui::Widget* speech_ = nullptr;
@@ -37,6 +40,8 @@ private:
     Handle<ui::Widget> focus_;
     Handle<XTweenColor> xTweenColor;
     int restingOrder_ = 0;
+    ui::Rect pointedAt_;
+    int pointerSide_ = 0;
 };
 
 }  // namespace hm

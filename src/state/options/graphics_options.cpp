@@ -20,9 +20,8 @@ constexpr float kStepsPerFactor = 10;
 void GraphicsOptions::Build() {
     quality_ = BuildStepper(54, "Quality", "btnQualityLevel", &GraphicsOptions::QualityStep);
     resolution_ = BuildStepper(6, "Resolution", "btnResolution", &GraphicsOptions::ResolutionStep);
-    kit::Button(*gm.options->panel.graphics, "btnResetQualityLevelAndResolution", At(76, -50, 216, 40),
-                Loc("ResetGraphics"), "btnResetQualityLevelAndResolution_OnClick", kit::Tone::Wood);
-    kit::Icon(*gm.options->panel.graphics, "icon", At(kit::kLeft, 76, -50, 48, 48), "graphics");
+    kit::IconTextButton(*gm.options->panel.graphics, "btnResetQualityLevelAndResolution", At(0, -50, 300, 40),
+                        "graphics", Loc("ResetGraphics"), "btnResetQualityLevelAndResolution_OnClick", kit::Tone::Wood);
 
     actions().Register("btnQualityLevelDecrease_OnClick", [this] { ChangeQuality(-1); });
     actions().Register("btnQualityLevelIncrease_OnClick", [this] { ChangeQuality(1); });
