@@ -114,6 +114,7 @@ struct ModelPictures::Studio {
 
     AssetFiles& assets;
     MeshPainter& painter;
+    /// Multisampled, and large for their use: kept only through the frame that draws stills in them.
     std::map<int, RenderTarget> stillTargets;
     std::map<std::tuple<const Model*, PictureStyle, int>, gl::Texture> stills;
     std::deque<RenderTarget> liveTargets;
@@ -151,6 +152,10 @@ unsigned ModelPictures::Live(const ModelView& view, const PictureStyle& style, g
 }
 
 void ModelPictures::BeginFrame() {
+    studio_->stillTargets.clear();
+    // Those that the last frame did not draw into are let go.
+    const auto inUse = static_cast<std::ptrdiff_t>(studio_->liveTargetsInUse);
+    studio_->liveTargets.erase(studio_->liveTargets.begin() + inUse, studio_->liveTargets.end());
     studio_->liveTargetsInUse = 0;
 }
 

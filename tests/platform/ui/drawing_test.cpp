@@ -61,7 +61,7 @@ TEST_F(DrawingTest, LooksTheSameAfterTheAtlasHasStartedAfresh) {
     Draw();
     const Bitmap before = frame;
 
-    // Each of these sizes takes a page of its own.
+    // Each of these sizes takes a texture of its own, and together they pass what the atlas may hold.
     for (int side = 1100; side < 1105; ++side) {
         disc.size = Vec2(side);
         Draw();

@@ -7,7 +7,10 @@ namespace {
 
 /// Each picture has a clear pixel all round, so that filtering never reaches its neighbours.
 constexpr int kMargin = 1;
-constexpr int kPageSize = Atlas::kLargest + 2 * kMargin;
+constexpr int kPageSize = 1024;
+static_assert(Atlas::kPageBytes == std::size_t{kPageSize} * kPageSize * 4);
+/// Pictures wider or taller than this, margins included, get a texture of their own.
+constexpr int kSharedLargest = kPageSize / 2;
 constexpr int kShelfStep = 8;
 
 }  // namespace
@@ -18,13 +21,19 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
         const bool snug = shelf.height >= height && shelf.height <= height + height / 3;
         if (snug && shelf.used + size.x <= kPageSize) return shelf;
     }
-    if (pages_.empty() || nextTop_ + height > kPageSize) {
-        pages_.push_back(gl::MakeTexture(glm::ivec2(kPageSize), GL_RGBA8, GL_LINEAR));
-        nextTop_ = 0;
+    if (shelves_.empty() || nextTop_ + height > kPageSize) {
+        shelves_.push_back({AddTexture(glm::ivec2(kPageSize)), 0, height});
+    } else {
+        shelves_.push_back({shelves_.back().texture, nextTop_, height});
     }
-    shelves_.push_back({pages_.back().id(), nextTop_, height});
-    nextTop_ += height;
+    nextTop_ = shelves_.back().top + height;
     return shelves_.back();
+}
+
+unsigned Atlas::AddTexture(glm::ivec2 size) {
+    textures_.push_back(gl::MakeTexture(size, GL_RGBA8, GL_LINEAR));
+    bytes_ += static_cast<std::size_t>(size.x) * size.y * 4;
+    return textures_.back().id();
 }
 
 Region Atlas::Add(const Bitmap& bitmap) {
@@ -36,20 +45,30 @@ Region Atlas::Add(const Bitmap& bitmap) {
                     &padded[((row + kMargin) * size.x + kMargin) * 4]);
     }
 
-    Shelf& shelf = ShelfFor(size);
-    const glm::ivec2 corner(shelf.used, shelf.top);
-    shelf.used += size.x;
-    glBindTexture(GL_TEXTURE_2D, shelf.texture);
+    unsigned texture = 0;
+    glm::ivec2 corner(0);
+    glm::ivec2 textureSize = size;
+    if (size.x > kSharedLargest || size.y > kSharedLargest) {
+        texture = AddTexture(size);
+    } else {
+        Shelf& shelf = ShelfFor(size);
+        texture = shelf.texture;
+        corner = {shelf.used, shelf.top};
+        textureSize = glm::ivec2(kPageSize);
+        shelf.used += size.x;
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
 
     const Vec2 first(corner + kMargin);
     const Vec2 extent(bitmap.size);
-    return {shelf.texture, {first / float{kPageSize}, (first + extent) / float{kPageSize}}, extent};
+    return {texture, {first / Vec2(textureSize), (first + extent) / Vec2(textureSize)}, extent};
 }
 
 void Atlas::Clear() {
-    pages_.clear();
+    textures_.clear();
     shelves_.clear();
+    bytes_ = 0;
 }
 
 }  // namespace hm::ui

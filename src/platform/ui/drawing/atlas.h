@@ -16,15 +16,19 @@ struct Region {
     Vec2 size{};
 };
 
-/// Packs small pictures on shelves in a few large textures, so that many can be drawn with one call.
+/// Packs small pictures on shelves in a few shared textures, so that many can be drawn with one call. A picture too
+/// large to share a page well gets a texture of its own, sized to it.
 class Atlas {
 public:
     /// The largest picture that it takes.
     static constexpr int kLargest = 2046;
+    /// Of one shared page.
+    static constexpr std::size_t kPageBytes = std::size_t{1024} * 1024 * 4;
 
     /// The bitmap's alpha must be premultiplied.
     Region Add(const Bitmap& bitmap);
-    int pageCount() const { return static_cast<int>(pages_.size()); }
+    /// What its textures hold, shared pages and pictures of their own alike.
+    std::size_t bytes() const { return bytes_; }
     /// Forgets every picture.
     void Clear();
 
@@ -37,9 +41,11 @@ private:
     };
 
     Shelf& ShelfFor(glm::ivec2 size);
+    unsigned AddTexture(glm::ivec2 size);
 
-    std::vector<gl::Texture> pages_;
+    std::vector<gl::Texture> textures_;
     std::vector<Shelf> shelves_;
+    std::size_t bytes_ = 0;
     /// Where the next shelf goes on the last page.
     int nextTop_ = 0;
 };

@@ -22,8 +22,8 @@ std::uint64_t KeyOf(text::GlyphId id, const text::GlyphRaster& raster) {
 
 void RasterCache::BeginFrame() {
     // What a single frame needs must fit, or every frame would start afresh.
-    if (std::exchange(justCleared_, false)) pageBudget_ = std::max(pageBudget_, atlas_.pageCount() + 1);
-    if (atlas_.pageCount() <= pageBudget_) return;
+    if (std::exchange(justCleared_, false)) byteBudget_ = std::max(byteBudget_, atlas_.bytes() + Atlas::kPageBytes);
+    if (atlas_.bytes() <= byteBudget_) return;
     atlas_.Clear();
     for (auto& [id, icon] : icons_) icon.byHeight.clear();
     glyphs_.clear();

@@ -41,7 +41,8 @@ private:
     std::unordered_map<std::string, Icon> icons_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     Region white_;
-    int pageBudget_ = 3;
+    /// What the atlas may hold before it starts afresh.
+    std::size_t byteBudget_ = 6 * Atlas::kPageBytes;
     bool justCleared_ = false;
 };
 
