@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/render/daylight.h"
 
@@ -21,6 +22,20 @@ MeshBounds Reach(const DrawItem& item) {
     const MeshBounds box = Transformed(item.model->mesh.bounds, item.world);
     const float slack = item.bones.empty() ? 0 : glm::length(box.size()) / 2;
     return WithShadow({box.min - slack, box.max + slack});
+}
+
+/// The box around the figure in its present pose.
+MeshBounds PosedBox(const DrawItem& item, MeshPainter& painter) {
+    std::optional<MeshBounds> box;
+    if (!item.bones.empty()) {
+        const auto& limbs = painter.LimbsOf(item);
+        for (size_t bone = 0; bone < limbs.size(); ++bone) {
+            if (!limbs[bone]) continue;
+            const MeshBounds limb = Transformed(*limbs[bone], item.BoneToWorld(bone));
+            box = box ? Joined(*box, limb) : limb;
+        }
+    }
+    return box.value_or(Transformed(item.model->mesh.bounds, item.world));
 }
 
 /// Adds the ellipse that the ellipsoid within the box throws on the ground.
@@ -45,7 +60,7 @@ void AddShadowOf(const MeshBounds& box, const Mat4& toWorld, float opacity, Spri
 }
 
 int DrawShadows(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
-                MeshPainter& painter, SpriteBatch& sprites) {
+                MeshPainter& painter, SpriteBatch& sprites, ScreenTiles& drawnOn) {
     glDepthMask(GL_FALSE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
     glEnable(GL_BLEND);
@@ -69,13 +84,13 @@ int DrawShadows(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, 
             }
         }
     }
-    return triangles + sprites.Draw(viewpoint.viewProjection);
+    return triangles + sprites.Draw(viewpoint.viewProjection, drawnOn);
 }
 
 }  // namespace
 
 int DrawFigures(std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
-                const ShadowMap& shadows, MeshPainter& painter, SpriteBatch& sprites) {
+                const ShadowMap& shadows, MeshPainter& painter, SpriteBatch& sprites, ScreenTiles& drawnOn) {
     std::erase_if(items, [&](const DrawItem& item) { return item.opacity <= 0 || !viewpoint.Sees(Reach(item)); });
     // The opaque ones from near to far, then the fading ones from far to near.
     std::ranges::sort(items, {}, [&](const DrawItem& item) {
@@ -84,7 +99,7 @@ int DrawFigures(std::vector<DrawItem>& items, const Viewpoint& viewpoint, const 
     });
 
     glEnable(GL_DEPTH_TEST);
-    int triangles = DrawShadows(items, viewpoint, quality, painter, sprites);
+    int triangles = DrawShadows(items, viewpoint, quality, painter, sprites, drawnOn);
 
     gl::ResetState();
     glEnable(GL_DEPTH_TEST);
@@ -95,6 +110,9 @@ int DrawFigures(std::vector<DrawItem>& items, const Viewpoint& viewpoint, const 
         if (item.opacity < 1) glEnable(GL_BLEND);
         gl::FlushInBatches(triangles, flushedAt);
         triangles += painter.Draw(item, quality.finestDetail * viewpoint.PixelSizeAt(item.world[3]));
+        const MeshBounds posed = PosedBox(item, painter);
+        drawnOn.Mark(quality.movingShadows == MovingShadows::Exact ? WithShadow(posed) : posed,
+                     viewpoint.viewProjection);
     }
     gl::ResetState();
     return triangles;

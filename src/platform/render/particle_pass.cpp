@@ -50,7 +50,7 @@ void AddSprite(const Particle& particle, const Viewpoint& viewpoint, SpriteBatch
 
 }  // namespace
 
-int DrawParticles(Scene& scene, const Viewpoint& viewpoint, float share, SpriteBatch& sprites) {
+int DrawParticles(Scene& scene, const Viewpoint& viewpoint, float share, SpriteBatch& sprites, ScreenTiles& drawnOn) {
     std::vector<std::pair<float, const ParticleSystem*>> seen;
     for (const ParticleSystem* system : scene.System<ParticleSystems>().running()) {
         const Vec3 position = system->object().position();
@@ -67,7 +67,7 @@ int DrawParticles(Scene& scene, const Viewpoint& viewpoint, float share, SpriteB
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-    const int triangles = sprites.Draw(viewpoint.viewProjection);
+    const int triangles = sprites.Draw(viewpoint.viewProjection, drawnOn);
     gl::ResetState();
     return triangles;
 }

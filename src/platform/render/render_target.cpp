@@ -35,8 +35,10 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, size_.x, size_.y);
 }
 
-void RenderTarget::Resolve() const {
-    if (samples_) Blit(framebuffer_, GL_COLOR_BUFFER_BIT);
+void RenderTarget::Resolve(const ScreenTiles& area) const {
+    if (!samples_) return;
+    area.ForEachRectangle(
+        size_, [&](glm::ivec2 origin, glm::ivec2 size) { Blit(framebuffer_, GL_COLOR_BUFFER_BIT, origin, size); });
 }
 
 gl::Texture RenderTarget::CopyColor() const {
@@ -48,13 +50,14 @@ gl::Texture RenderTarget::CopyColor() const {
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {
-    Blit(other.framebuffer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Blit(other.framebuffer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, {0, 0}, size_);
 }
 
-void RenderTarget::Blit(const gl::Framebuffer& to, GLbitfield what) const {
+void RenderTarget::Blit(const gl::Framebuffer& to, GLbitfield what, glm::ivec2 origin, glm::ivec2 size) const {
+    const glm::ivec2 end = origin + size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, DrawFramebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.id());
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, what, GL_NEAREST);
+    glBlitFramebuffer(origin.x, origin.y, end.x, end.y, origin.x, origin.y, end.x, end.y, what, GL_NEAREST);
 }
 
 }  // namespace hm

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/render/gl_objects.h"
+#include "platform/render/screen_tiles.h"
 
 namespace hm {
 
@@ -13,8 +14,8 @@ public:
 
     /// Makes it the framebuffer, with the viewport on the whole of it.
     void Bind() const;
-    /// Makes `color` hold what has been drawn.
-    void Resolve() const;
+    /// Makes `color` hold what has been drawn, where `area` is marked; elsewhere it keeps what it held.
+    void Resolve(const ScreenTiles& area = ScreenTiles::Everywhere()) const;
     /// A texture of its own with the resolved colour, with mipmaps.
     gl::Texture CopyColor() const;
     /// Copies colour and depth to a target of the same size that is not anti-aliased.
@@ -34,7 +35,7 @@ private:
     };
 
     GLuint DrawFramebuffer() const { return (samples_ ? samples_->framebuffer : framebuffer_).id(); }
-    void Blit(const gl::Framebuffer& to, GLbitfield what) const;
+    void Blit(const gl::Framebuffer& to, GLbitfield what, glm::ivec2 origin, glm::ivec2 size) const;
 
     glm::ivec2 size_;
     gl::Texture color_;

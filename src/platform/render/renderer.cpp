@@ -78,10 +78,14 @@ struct Renderer::Passes {
         const bool cameraRests = cameraWatch.Rests(viewpoint.viewProjection, scene.time().frame);
         const RenderTarget& target = TargetOf(
             size, quality.antiAliasing >= (cameraRests ? AntiAliasing::WhileCameraRests : AntiAliasing::Always));
-        triangles = sceneryPass.Draw(scenery, viewpoint, quality, target, cameraRests);
-        triangles += DrawFigures(figures, viewpoint, quality, sceneryPass.shadows(), painter, sprites);
-        triangles += DrawParticles(scene, viewpoint, quality.particleShare, sprites);
-        target.Resolve();
+        // Over kept scenery, the picture changes only where figures and particles were drawn last time or are now.
+        ScreenTiles changed = drawnOn;
+        triangles = sceneryPass.Draw(scenery, viewpoint, quality, target, cameraRests, changed);
+        drawnOn = {};
+        triangles += DrawFigures(figures, viewpoint, quality, sceneryPass.shadows(), painter, sprites, drawnOn);
+        triangles += DrawParticles(scene, viewpoint, quality.particleShare, sprites, drawnOn);
+        changed |= drawnOn;
+        target.Resolve(changed);
         return target;
     }
 
@@ -102,6 +106,8 @@ struct Renderer::Passes {
     std::optional<RenderTarget> smoothTarget;
     std::vector<DrawItem> scenery;
     std::vector<DrawItem> figures;
+    /// Where figures and particles were drawn in the last picture.
+    ScreenTiles drawnOn;
     int triangles = 0;
 };
 

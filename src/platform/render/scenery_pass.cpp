@@ -83,7 +83,7 @@ SceneryPass::SceneryPass()
       mottling_(PaintMottling()) {}
 
 int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-                      const RenderTarget& target, bool cameraRests) {
+                      const RenderTarget& target, bool cameraRests, ScreenTiles& laid) {
     const std::optional<MeshBounds> changed = cells_.Update(items);
     if (changed || quality != lastShot_.quality) UpdateShadows(changed, quality);
     const Shot shot{viewpoint.viewProjection, target.size(), target.antiAliased(), quality};
@@ -94,9 +94,10 @@ int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoin
     gl::ResetState();
     glEnable(GL_DEPTH_TEST);
     if (pictureIsKept_) {
-        DrawKeptPicture();
+        DrawKeptPicture(laid);
         return 0;
     }
+    laid = ScreenTiles::Everywhere();
     glClear(GL_DEPTH_BUFFER_BIT);
     const int triangles = DrawCells(viewpoint, quality);
     DrawSky(viewpoint);
@@ -160,13 +161,19 @@ void SceneryPass::DrawSky(const Viewpoint& viewpoint) const {
     gl::DrawCover();
 }
 
-void SceneryPass::DrawKeptPicture() const {
+void SceneryPass::DrawKeptPicture(const ScreenTiles& area) const {
+    if (area.none()) return;
     copyProgram_.Use();
     copyProgram_.Set("uDepth", 1);
     gl::BindTexture(0, keptPicture_->color());
     gl::BindTexture(1, keptPicture_->depth());
     glDepthFunc(GL_ALWAYS);
-    gl::DrawCover();
+    glEnable(GL_SCISSOR_TEST);
+    area.ForEachRectangle(keptPicture_->size(), [](glm::ivec2 origin, glm::ivec2 size) {
+        glScissor(origin.x, origin.y, size.x, size.y);
+        gl::DrawCover();
+    });
+    glDisable(GL_SCISSOR_TEST);
     glDepthFunc(GL_LEQUAL);
     glFlush();
 }

@@ -19,8 +19,11 @@ public:
     SceneryPass();
 
     /// Covers `target` and leaves it bound. Returns the number of triangles drawn.
+    ///
+    /// `laid` holds on entry where the target has been drawn on since the last call, and on return where this call
+    /// laid scenery: the rest of the target still holds it from before.
     int Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-             const RenderTarget& target, bool cameraRests);
+             const RenderTarget& target, bool cameraRests, ScreenTiles& laid);
 
     const ShadowMap& shadows() const { return shadows_; }
 
@@ -38,7 +41,7 @@ private:
     void UpdateShadows(const std::optional<MeshBounds>& changed, const Quality& quality);
     int DrawCells(const Viewpoint& viewpoint, const Quality& quality) const;
     void DrawSky(const Viewpoint& viewpoint) const;
-    void DrawKeptPicture() const;
+    void DrawKeptPicture(const ScreenTiles& area) const;
 
     gl::Program plainProgram_;
     gl::Program richProgram_;

@@ -1,5 +1,7 @@
 #include "platform/render/sprite_batch.h"
 
+#include <array>
+
 #include "platform/render/painted_textures.h"
 
 namespace hm {
@@ -52,9 +54,15 @@ void SpriteBatch::Add(ParticleSprite sprite, Vec3 centre, Vec3 across, Vec3 alon
     }
 }
 
-int SpriteBatch::Draw(const Mat4& viewProjection) {
+int SpriteBatch::Draw(const Mat4& viewProjection, ScreenTiles& drawnOn) {
     const auto count = static_cast<GLsizei>(corners_.size());
     if (count == 0) return 0;
+    constexpr size_t kCornersASprite = 6;
+    for (size_t first = 0; first < corners_.size(); first += kCornersASprite) {
+        const std::array<Vec3, 4> outline{corners_[first].position, corners_[first + 1].position,
+                                          corners_[first + 2].position, corners_[first + 5].position};
+        drawnOn.Mark(outline, viewProjection);
+    }
     program_.Use();
     program_.Set("uViewProjection", viewProjection);
     gl::BindTexture(0, sprites_);

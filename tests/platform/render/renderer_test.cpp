@@ -73,6 +73,27 @@ TEST_F(RendererTest, ARestingCameraReusesTheSceneryAndItStillHidesWhatIsBehind) 
     EXPECT_LT(BrightnessAt({0, 4.5f, 0}), roof / 2);
 }
 
+TEST_F(RendererTest, AFigureCrossingKeptSceneryLeavesNothingBehindAtEveryQuality) {
+    for (graphics.qualityLevel = 0; graphics.qualityLevel <= GraphicsSettings::kHighestQuality;
+         ++graphics.qualityLevel) {
+        SCOPED_TRACE(testing::Message() << "quality " << graphics.qualityLevel);
+        const Vec3 start(-8, 0, 0);
+        const Vec3 middle(0, 0, 0);
+        const int floor = BrightnessAt(start);
+        const int floorInTheMiddle = BrightnessAt(middle);
+        ModelView& figure = AddBlock(start, Vec3(1.5f), false);
+        figure.darkness = 1;
+        EXPECT_LT(BrightnessAt(start), floor / 2);
+        for (float x = start.x; x <= 8; x += 0.5f) {
+            figure.object().localPosition.x = x;
+            BrightnessAt(start);
+        }
+        EXPECT_NEAR(BrightnessAt(start), floor, 3);
+        EXPECT_NEAR(BrightnessAt(middle), floorInTheMiddle, 3);
+        figure.object().Destroy();
+    }
+}
+
 TEST_F(RendererTest, APictureIsUprightFillsItsFrameAndIsKept) {
     constexpr int kSide = 128;
     const unsigned texture = renderer.pictures().Still("grove_pines", {}, kSide);
