@@ -44,6 +44,9 @@ std::vector<CommandRow> CommandRows() {
     };
 }
 
+/// Between the centres of a button's green and red dot: a dot's width and a small gap.
+constexpr float kDotSpacing = 20;
+
 kit::Place CommandPlace(Bar bar, int position) {
     const auto step = static_cast<float>(position);
     if (bar == Bar::Kingdom) return At(kit::kBottomLeft, 36 + 60 * step, 42, 54, 54);
@@ -123,7 +126,8 @@ void Hud::BuildCommands() {
         if (row.redDot) command->redDot = &kit::RedDot(button, row.redDot);
         if (row.greenDot) {
             command->greenDot = &kit::GreenDot(button, row.greenDot);
-            command->greenDot->object().localPosition.x -= 16;
+            // Beside the red dot with a clear gap, so that both rings read on their own.
+            command->greenDot->object().localPosition.x -= kDotSpacing;
         }
         ++command;
     }
