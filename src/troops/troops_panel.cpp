@@ -28,6 +28,15 @@ std::string ShownTemplateId(const Saves& saves, Troop troop) {
     return TroopTemplateId(saves, troop, UnitTier(troop, saves.Get(InfoOf(troop).level)));
 }
 
+/// A damage figure with at most two decimals and no trailing zeros: "12", "12.5", "8.03". The wall units gain
+/// hundredths per level, so the same rule shows their growth without padding the melee figures.
+std::string DamageText(float damage) {
+    std::string text = fmt::format("{:.2f}", damage);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
 void BuildStats(Object& card, Saves saves, Troop troop) {
     const UnitTemplates& templates = card.scene().platform().assets.Get<UnitTemplates>();
     const auto stats = [&templates, saves, troop] {
@@ -41,8 +50,8 @@ void BuildStats(Object& card, Saves saves, Troop troop) {
                    onWall ? "range" : "health",
                    [stats, onWall] { return fmt::format("{:.0f}", onWall ? stats().range : stats().health); })
         .Sized(13);
-    kit::IconValue(card, "txt" + name + "Damage", At(kit::kTop, 28, -162, 56, 17), "damage", [stats, onWall] {
-        return fmt::format("{:.{}f}", stats().damage, onWall ? 2 : 1);
+    kit::IconValue(card, "txt" + name + "Damage", At(kit::kTop, 28, -162, 56, 17), "damage", [stats] {
+        return DamageText(stats().damage);
     }).Sized(13);
 }
 
