@@ -14,7 +14,7 @@ using kit::At, kit::Loc, kit::PictureOf;
 
 /// A button keeps its slot's place, whatever becomes of the other slots.
 constexpr float kScreenButtonX[kOfferSlotCount] = {49.8f, 1.8f, -46.2f};
-constexpr float kListButtonY[kOfferSlotCount] = {44.9f, -5.6f, -57};
+constexpr float kListButtonY[kOfferSlotCount] = {109.9f, 59.4f, 8};
 constexpr float kListButtonX = -225;
 
 /// An item's stats after health and damage are in percent.
@@ -44,7 +44,6 @@ OffersPanel::OffersPanel(Object& canvas, Object& mainScreen, const ItemCatalogue
     pnlSpecialOffers =
         &kit::Window(canvas, "pnlSpecialOffers", At(0, -22, 560, 360), Loc("SpecialOffer"), "KapaSpecialOffersPanel");
     kit::Inset(*pnlSpecialOffers, "list", At(kListButtonX, -8, 66, 300));
-    kit::Icon(*pnlSpecialOffers, "imgOffers", At(kListButtonX, 106, 52, 52), "gift");
     page_ = &kit::Group(*pnlSpecialOffers, "specialOffers", kit::Fill(94, 38, 22, 22));
 
     auto& specialOfferButtons = kit::Group(mainScreen, "specialOfferButtons", At(kit::kTopRight, -128, -72, 144, 48));
