@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <tuple>
 
 #include "battle/units/unit.h"
 #include "heroes/hero_roster.h"
@@ -80,6 +81,13 @@ bool ScriptedPlayer::AwaitShown(std::string_view name) {
     return true;
 }
 
+std::pair<int, int> ScriptedPlayer::Gate() {
+    std::size_t end = 0;
+    const std::string gate = game_.Text("txtKapiCani");
+    const int left = FirstNumber(gate, &end);
+    return {left, FirstNumber(std::string_view(gate).substr(end))};
+}
+
 void ScriptedPlayer::EnterBattleMode() {
     if (game_.IsShown("btnStartNextDay")) return;
     if (TryTap("KapaHerhangiBirPanel")) game_.Wait(1);
@@ -103,10 +111,7 @@ DayRecord ScriptedPlayer::PlayDay() {
     FightToTheEnd(record);
 
     record.won = game_.IsShown("pnlVictory");
-    std::size_t end = 0;
-    const std::string gate = game_.Text("txtKapiCani");
-    record.gateLeft = FirstNumber(gate, &end);
-    record.gateMax = FirstNumber(std::string_view(gate).substr(end));
+    std::tie(record.gateLeft, record.gateMax) = Gate();
     // The stars come one after another.
     game_.Wait(2);
     for (int star = 3; star >= 1 && record.won; --star) {
@@ -173,10 +178,7 @@ void ScriptedPlayer::FightToTheEnd(DayRecord& record) {
             }
         }
         for (const char* skill : kInstantSkills) TryTap(skill);
-        std::size_t end = 0;
-        const std::string gate = game_.Text("txtKapiCani");
-        const int left = FirstNumber(gate, &end);
-        const int most = FirstNumber(std::string_view(gate).substr(end));
+        const auto [left, most] = Gate();
         if (most > 0 && left * 100 < most * 35) TryTap("KullanCanIksiri");
         game_.Wait(kThinkingSeconds);
         record.seconds += kThinkingSeconds;

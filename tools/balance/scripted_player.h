@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/game_driver.h"
@@ -48,6 +49,8 @@ private:
     bool TryTap(const Action& action);
     int Number(std::string_view label);
     bool AwaitShown(std::string_view name);
+    /// The gate's hit points and its maximum, as its bar reads.
+    std::pair<int, int> Gate();
     void EnterBattleMode();
     void FightToTheEnd(DayRecord& record);
     void LeaveTheResult();
