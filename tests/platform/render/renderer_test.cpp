@@ -112,5 +112,33 @@ TEST_F(RendererTest, APictureIsUprightFillsItsFrameAndIsKept) {
     EXPECT_GT(widthOfRow(kSide * 3 / 4), kSide * 2 / 3) << "their feet";
 }
 
+/// Level `level` of the texture's mipmaps, `side` pixels wide.
+Bitmap ReadPicture(unsigned texture, int side, int level = 0) {
+    const gl::Framebuffer framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    Bitmap picture{glm::ivec2(side), std::vector<std::uint8_t>(static_cast<size_t>(side) * side * 4)};
+    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+TEST_F(RendererTest, ALargePictureDrawnInTilesShowsWhatTheSmallOneShows) {
+    constexpr int kSmall = 128;
+    for (const bool bust : {false, true}) {
+        const PictureStyle style{.bust = bust};
+        const Bitmap small = ReadPicture(renderer.pictures().Still("melee_hero_1", style, kSmall), kSmall);
+        const Bitmap large = ReadPicture(renderer.pictures().Still("melee_hero_1", style, 4 * kSmall), kSmall, 2);
+        // A tile out of place or upside down would differ by far more than the finer grain does.
+        double difference = 0;
+        double covered = 0;
+        for (size_t at = 0; at < small.pixels.size(); ++at) {
+            difference += std::abs(small.pixels[at] - large.pixels[at]);
+            covered += small.pixels[at];
+        }
+        EXPECT_LT(difference, covered * 0.1) << "bust " << bust;
+    }
+}
+
 }  // namespace
 }  // namespace hm
