@@ -9,8 +9,9 @@ namespace {
 constexpr int kMargin = 1;
 constexpr int kPageSize = 1024;
 static_assert(Atlas::kPageBytes == std::size_t{kPageSize} * kPageSize * 4);
-/// Pictures wider or taller than this, margins included, get a texture of their own.
-constexpr int kSharedLargest = kPageSize / 2;
+/// Pictures wider or taller than this, margins included, get a texture of their own. A shelf is as tall as its
+/// tallest picture, and few pictures share a tall one, so larger ones would leave most of a page empty.
+constexpr int kSharedLargest = kPageSize / 4;
 constexpr int kShelfStep = 8;
 
 }  // namespace
