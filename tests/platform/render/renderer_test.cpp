@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine_fixture.h"
+#include "platform/model/model.h"
+#include "platform/model/model_library.h"
 #include "platform/model/model_view.h"
 #include "platform/render/daylight.h"
 #include "platform/render/frame_capture.h"
 #include "platform/render/gl_objects.h"
+#include "platform/render/mesh_painter.h"
 #include "platform/render/model_pictures.h"
 #include "platform/render/window.h"
 #include "platform/scene/camera.h"
@@ -110,6 +113,29 @@ TEST_F(RendererTest, APictureIsUprightFillsItsFrameAndIsKept) {
     EXPECT_EQ(widthOfRow(0), 0);
     EXPECT_LT(widthOfRow(kSide / 4), kSide / 2) << "the tips of the trees";
     EXPECT_GT(widthOfRow(kSide * 3 / 4), kSide * 2 / 3) << "their feet";
+}
+
+TEST_F(RendererTest, FiguresMeshesKeepToTheirBudgetButNotAtTheCostOfTheLastFrame) {
+    MeshPainter painter;
+    ModelLibrary& models = assets.Get<ModelLibrary>();
+    std::vector<std::shared_ptr<const Model>> figures;
+    for (const std::string& id : models.Ids()) {
+        if (models.FileOf(id).find("characters/") != std::string_view::npos) figures.push_back(models.Find(id));
+    }
+    const auto drawAll = [&] {
+        painter.BeginPicture(Viewpoint(Mat4(1), Mat4(1), kSize.y));
+        for (const auto& figure : figures) painter.Draw({.model = figure});
+    };
+    drawAll();
+    painter.BeginFrame();
+    ASSERT_GT(painter.meshBytes(), MeshPainter::kMeshBudget) << "too few figures to see the budget";
+    const std::size_t all = painter.meshBytes();
+
+    painter.BeginFrame();
+    EXPECT_LE(painter.meshBytes(), MeshPainter::kMeshBudget);
+    EXPECT_GT(painter.meshBytes(), MeshPainter::kMeshBudget / 2);
+    drawAll();
+    EXPECT_EQ(painter.meshBytes(), all) << "those let go are built again";
 }
 
 /// Level `level` of the texture's mipmaps, `side` pixels wide.
