@@ -20,7 +20,8 @@ class ShadowMap;
 /// faction, each monster), so this keeps its memory flat; building a mesh again takes a fraction of a millisecond.
 class MeshPainter {
 public:
-    /// What the figures' meshes may take, with the driver and the faces kept to cull them. More than a battle shows.
+    /// What the figures' meshes may take, with the driver and the faces kept to cull them: well over what the
+    /// busiest battle draws in a frame (3.6 MiB).
     static constexpr std::size_t kMeshBudget = std::size_t{6} << 20;
 
     MeshPainter();

@@ -139,7 +139,14 @@ struct ModelPictures::Studio {
     MeshPainter& painter;
     /// Multisampled, and made when the first still is drawn.
     std::optional<RenderTarget> stillTarget;
-    std::map<std::tuple<const Model*, PictureStyle, int>, gl::Texture> stills;
+    struct Kept {
+        gl::Texture texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastShown = 0;
+    };
+    std::map<std::tuple<const Model*, PictureStyle, int>, Kept> stills;
+    std::size_t stillBytes = 0;
+    std::uint64_t frame = 0;
     std::deque<RenderTarget> liveTargets;
     size_t liveTargetsInUse = 0;
 };
@@ -154,21 +161,25 @@ unsigned ModelPictures::Still(const std::string& modelId, const PictureStyle& st
     const int side =
         static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, kSmallestStill, kLargestStill))));
     const auto [still, isNew] = studio_->stills.try_emplace({model.get(), style, side});
+    Studio::Kept& kept = still->second;
+    kept.lastShown = studio_->frame;
     if (isNew) {
         const gl::FramebufferKeeper keeper;
         if (!studio_->stillTarget) studio_->stillTarget.emplace(glm::ivec2(kStillTile), true);
-        still->second = gl::MakeTexture(glm::ivec2(side), GL_RGBA8, GL_LINEAR_MIPMAP_LINEAR);
+        kept.texture = gl::MakeTexture(glm::ivec2(side), GL_RGBA8, GL_LINEAR_MIPMAP_LINEAR);
+        kept.bytes = static_cast<std::size_t>(side) * side * 4 * 4 / 3;  // With its mipmaps.
+        studio_->stillBytes += kept.bytes;
         const int tileSide = std::min(side, kStillTile);
         for (int y = 0; y < side; y += tileSide) {
             for (int x = 0; x < side; x += tileSide) {
                 const Tile tile{{x, y}, glm::ivec2(tileSide)};
                 studio_->Shoot({.model = model}, style, false, *studio_->stillTarget, glm::ivec2(side), tile);
-                studio_->stillTarget->CopyColorInto(still->second, tile.corner, tile.size);
+                studio_->stillTarget->CopyColorInto(kept.texture, tile.corner, tile.size);
             }
         }
         glGenerateMipmap(GL_TEXTURE_2D);
     }
-    return still->second.id();
+    return kept.texture.id();
 }
 
 unsigned ModelPictures::Live(const ModelView& view, const PictureStyle& style, glm::ivec2 size) {
@@ -182,7 +193,20 @@ unsigned ModelPictures::Live(const ModelView& view, const PictureStyle& style, g
     return target.color().id();
 }
 
+std::size_t ModelPictures::stillBytes() const {
+    return studio_->stillBytes;
+}
+
 void ModelPictures::BeginFrame() {
+    Studio& studio = *studio_;
+    ++studio.frame;
+    while (studio.stillBytes > kStillBudget) {
+        const auto oldest =
+            std::ranges::min_element(studio.stills, {}, [](const auto& entry) { return entry.second.lastShown; });
+        if (oldest->second.lastShown + 1 >= studio.frame) break;
+        studio.stillBytes -= oldest->second.bytes;
+        studio.stills.erase(oldest);
+    }
     // Those that the last frame did not draw into are let go.
     const auto inUse = static_cast<std::ptrdiff_t>(studio_->liveTargetsInUse);
     studio_->liveTargets.erase(studio_->liveTargets.begin() + inUse, studio_->liveTargets.end());

@@ -138,6 +138,25 @@ TEST_F(RendererTest, FiguresMeshesKeepToTheirBudgetButNotAtTheCostOfTheLastFrame
     EXPECT_EQ(painter.meshBytes(), all) << "those let go are built again";
 }
 
+TEST_F(RendererTest, StillsKeepToTheirBudgetButNotAtTheCostOfTheLastFrame) {
+    ModelPictures& pictures = renderer.pictures();
+    const auto showAll = [&] {
+        for (const char* hero : {"melee_hero_1", "melee_hero_2", "melee_hero_3", "ranged_hero_1", "ranged_hero_2"}) {
+            ASSERT_NE(pictures.Still(hero, {}, 512), 0u);
+        }
+    };
+    showAll();
+    pictures.BeginFrame();
+    ASSERT_GT(pictures.stillBytes(), ModelPictures::kStillBudget) << "too few stills to see the budget";
+    const std::size_t all = pictures.stillBytes();
+
+    pictures.BeginFrame();
+    EXPECT_LE(pictures.stillBytes(), ModelPictures::kStillBudget);
+    EXPECT_GT(pictures.stillBytes(), 0u);
+    showAll();
+    EXPECT_EQ(pictures.stillBytes(), all) << "those let go are drawn again";
+}
+
 /// Level `level` of the texture's mipmaps, `side` pixels wide.
 Bitmap ReadPicture(unsigned texture, int side, int level = 0) {
     const gl::Framebuffer framebuffer;
