@@ -22,7 +22,7 @@ Placed PlaceWidget(Widget& widget, const Placed& parent, Flourishes flourishes) 
     if (parentScale > 0) placed.restingScale *= ScaleOf(placed.frame.toScreen) / parentScale;
     if (flourishes == Flourishes::With) placed.frame.toScreen = placed.frame.toScreen * widget.Flourish();
     placed.tint *= widget.tint * Color(1, 1, 1, widget.alpha);
-    placed.greyed |= widget.LooksGreyed();
+    placed.greyed = (placed.greyed && !widget.keepsColour) || widget.LooksGreyed();
     placed.blocksPointer &= widget.blocksPointer;
     if (widget.sortingOrder != 0) placed.sortingOrder = widget.sortingOrder;
     return placed;
