@@ -18,46 +18,21 @@ bool IsSign(char32_t point) {
     return point == U'+' || point == U'-' || point == U'\u2212';
 }
 
-/// What may stand between two digits of one number: a decimal point, a thousands mark, a time, a range.
-bool IsInnerSeparator(char32_t point) {
-    return point == U'.' || point == U',' || point == U':' || point == U'/' || point == U'-' || point == U'\u066B' ||
-           point == U'\u066C';
-}
-
-bool IsPercent(char32_t point) {
-    return point == U'%' || point == U'\u066A';
-}
-
 bool IsDigit(FriBidiCharType type) {
     return type == FRIBIDI_TYPE_EN || type == FRIBIDI_TYPE_AN;
 }
 
-/// Keeps a number whole, from a sign before it to a percent after it, and reads it from left to right. The standard
-/// algorithm leaves the sign to the text around it and, after an Arabic letter, reads "+16" as "16+" and "10-20" as
-/// "20-10"; a player expects a gain, a loss or a range to read as it does in any other language.
-void KeepNumbersWhole(std::u32string_view points, std::span<const FriBidiCharType> types,
-                      std::span<FriBidiLevel> levels) {
-    const size_t count = points.size();
-    for (size_t first = 0; first < count;) {
-        if (!IsDigit(types[first])) {
-            ++first;
-            continue;
-        }
-        const size_t start = first > 0 && IsSign(points[first - 1]) ? first - 1 : first;
-        size_t end = first + 1;
-        while (end < count) {
-            if (IsDigit(types[end])) {
-                ++end;
-            } else if (end + 1 < count && IsInnerSeparator(points[end]) && IsDigit(types[end + 1])) {
-                end += 2;
-            } else {
-                break;
-            }
-        }
-        if (end < count && IsPercent(points[end])) ++end;
-        // Digits always stand at an even level, which reads from left to right.
-        std::fill(levels.begin() + start, levels.begin() + end, levels[first]);
-        first = end;
+/// Gives a plus or minus sign that starts a number the number's level, so that it stands before the digits. The
+/// standard algorithm leaves such a sign to the text around it, and in a right-to-left paragraph "+16" would read
+/// "16+". The rest of a number keeps the standard order: after an Arabic letter, a percent sign or a range reads as
+/// an Arabic reader expects it.
+void KeepSignsWithNumbers(std::u32string_view points, std::span<const FriBidiCharType> types,
+                          std::span<FriBidiLevel> levels) {
+    for (size_t index = 0; index + 1 < points.size(); ++index) {
+        if (!IsSign(points[index]) || !IsDigit(types[index + 1])) continue;
+        // Between two numbers it is a range or a sum.
+        if (index > 0 && IsDigit(types[index - 1])) continue;
+        levels[index] = levels[index + 1];
     }
 }
 
@@ -72,7 +47,7 @@ Directions ResolveDirections(std::u32string_view points) {
     fribidi_get_bracket_types(characters, count, types.data(), brackets.data());
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &base, directions.levels.data())) {
         directions.rightToLeft = FRIBIDI_IS_RTL(base);
-        KeepNumbersWhole(points, types, directions.levels);
+        KeepSignsWithNumbers(points, types, directions.levels);
     }
     return directions;
 }
