@@ -75,8 +75,13 @@ TEST_F(CastleTest, ANewWallRaisesTheBattleCameraAndBringsItsOwnGate) {
     game.saves().Set(keys::wallSeviyeIndeksi, 14);
     game.saves().Set(keys::toplamAltin, 1807);
     game.Start();
-    game.Do("UpgradeWall");
-    EXPECT_EQ(gm().cameraMovement->battleModeCameraPosition, Vec3(-124.9f, 11.5f, -19));
+    game.Tap("SwitchToCastle");
+    game.Wait(3);
+    const Vec3 castleView = gm().cameraMovement->camera().localPosition;
+    game.Tap("UpgradeWall");
+    // The battle view rises over the taller wall as it will after the next start; the castle view stays put.
+    EXPECT_EQ(gm().cameraMovement->battleModeCameraPosition, Vec3(-118.2f, 11.5f, -19));
+    EXPECT_EQ(gm().cameraMovement->camera().localPosition, castleView);
 
     gm().gate->Open();
     game.Wait(3);

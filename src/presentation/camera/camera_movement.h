@@ -65,6 +65,12 @@ public:
 
     /// The castle moves it as the wall grows.
     Vec3 battleModeCameraPosition{};
+    /// The battle view, which is also battle angle 1.
+    CameraPose BattleModePose() const {
+        return {battleModeCameraPosition, battleModeCameraRotation, battleFieldOfView_};
+    }
+    /// Where battle angle 1, 2 or 3 stands.
+    CameraPose BattleAngle(int angle) const;
 
 private:
     struct Panel {
@@ -103,6 +109,8 @@ private:
     std::array<kit::ButtonWidget*, 3> imgCameraView{};
     CameraPose normalModePose_;
     Quat battleModeCameraRotation = kNoRotation;
+    /// The battle's lens is a little wider than the kingdom's, so that the whole fight before the gate fits.
+    float battleFieldOfView_ = 60;
     float kameraGecisHizi = 0;
     float kameraDonmeHizi = 0;
 
