@@ -1,10 +1,12 @@
 #include <fmt/core.h>
 
+#include "platform/content/asset_files.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
-#include "platform/ui/arrangement.h"
-#include "platform/ui/control.h"
+#include "platform/ui/inspection.h"
 #include "presentation/camera/camera_movement.h"
+#include "presentation/hud.h"
+#include "presentation/world.h"
 #include "support/game_fixture.h"
 
 // What the fixed views show, on the three shapes of screen that the game is laid out for.
@@ -32,18 +34,25 @@ protected:
 
     Camera& lens() { return *gm().cameraMovement->camera().Get<Camera>(); }
 
-    /// Why the point is not plainly in view, or empty when it is: on screen with a margin and under no control.
-    std::string Obstruction(Vec3 world, float margin) {
+    /// Why the point is not plainly in view, or empty when it is: on screen with a margin, and under no control and
+    /// none of the panels named.
+    std::string Obstruction(Vec3 world, float margin, std::initializer_list<const char*> panels = {}) {
         const Vec3 seen = lens().WorldToScreenPoint(world);
         const ui::Rect inside = ui::Rect{{}, game.screen.size()}.Inset(game.screen.size() * margin);
         if (seen.z <= 0 || !inside.Contains(Vec2(seen))) return fmt::format("lies at ({:.0f}, {:.0f})", seen.x, seen.y);
-        for (const ui::Placed& placed : ui::Arrange(game.scene())) {
-            const auto* control = dynamic_cast<const ui::Control*>(placed.widget);
-            if (!control || !control->TakesPress() || placed.inWorld) continue;
-            if (placed.frame.ScreenRect().Contains(Vec2(seen))) return "is under " + control->object().name;
+        for (const ui::Control* control : ui::ShownControls(game.scene())) {
+            if (!control->object().IsWithin(gm().hud->InterfaceWC()) && control->ScreenRect().Contains(Vec2(seen))) {
+                return "is under " + control->object().name;
+            }
+        }
+        for (const char* panel : panels) {
+            if (ui::ScreenRectOf(game.Find(panel)).value().Contains(Vec2(seen)))
+                return std::string("is under ") + panel;
         }
         return {};
     }
+
+    Vec2 OnScreen(Vec3 world) { return Vec2(lens().WorldToScreenPoint(world)); }
 
     struct Pose {
         Vec3 position;
@@ -113,6 +122,38 @@ TEST_F(FramingTest, TheReturnFromABattleFramesTheFieldAsTheBattleModeDid) {
         EXPECT_LT(Angle(returned.rotation, entered.rotation), 0.5f) << wall;
         EXPECT_FLOAT_EQ(returned.fieldOfView, entered.fieldOfView) << wall;
         game.Quit();
+    }
+}
+
+TEST_F(FramingTest, TheCastleViewLooksAtTheWholeCastleBesideItsPanelAtEveryWallLevel) {
+    const WorldLayout& layout = SharedAssets().Get<WorldLayout>();
+    const Vec3 gate = layout.At("gate").position;
+    // Reached by an upgrade from the castle view, so that a milestone's slide has been made as well.
+    for (const int wall : {1, 6, 12, 15, 18, 21, 27, 30, 36, 48, 78, 132, 159, 222, 228, 300}) {
+        for (const ScreenShape shape : kShapes) {
+            game.saves().Set(keys::wallSeviyeIndeksi, wall - 1);
+            game.saves().Set(keys::toplamAltin, 1 << 30);
+            StartOn(shape);
+            game.Tap("SwitchToCastle");
+            game.Wait(3);
+            game.Tap("UpgradeWall");
+            game.Wait(3);
+            const std::string where = fmt::format("wall {}, {}x{}", wall, shape.width, shape.height);
+
+            // The wall is seen from the field, not along its top: its ends lie well apart across the picture.
+            const Vec3 ends[] = {gate + Vec3(0, 3, -23), gate + Vec3(0, 3, 23)};
+            EXPECT_GT(std::abs(OnScreen(ends[1]).x - OnScreen(ends[0]).x), 0.4f * static_cast<float>(shape.height))
+                << where;
+            std::vector<Vec3> castle{gate + Vec3(0, 2, 0), ends[0], ends[1]};
+            for (const char* site : {"towers", "catapults", "tavern", "bank"}) {
+                for (const Place& place : layout.All(site)) castle.push_back(place.position + Vec3(0, 2, 0));
+            }
+            for (const Vec3& point : castle) {
+                EXPECT_EQ(Obstruction(point, 0.02f, {"CastlePanel"}), "")
+                    << where << ", (" << point.x << ", " << point.z << ")";
+            }
+            game.Quit();
+        }
     }
 }
 

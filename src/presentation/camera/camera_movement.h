@@ -71,6 +71,8 @@ public:
     }
     /// Where battle angle 1, 2 or 3 stands.
     CameraPose BattleAngle(int angle) const;
+    /// Where a view from the labs to the Heroes Hall stands.
+    const CameraPose& ViewPose(View view) const { return viewPoses_[static_cast<int>(view)]; }
 
 private:
     struct Panel {
