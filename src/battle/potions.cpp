@@ -51,16 +51,17 @@ constexpr float kCooldownSeconds = 10;
 }  // namespace
 
 void Potions::Build() {
-    health_ = BuildPotion(kHealthPotion, -128, &Potions::IsHealthNeeded);
-    mana_ = BuildPotion(kManaPotion, -188, &Potions::IsManaNeeded);
+    // Under the quests and the shop at the top right, above the field where the troops meet the enemy.
+    health_ = BuildPotion(kHealthPotion, -72, &Potions::IsHealthNeeded);
+    mana_ = BuildPotion(kManaPotion, -26, &Potions::IsManaNeeded);
     actions().Register("KullanCanIksiri", this, &Potions::KullanCanIksiri);
     actions().Register("KullanManaIksiri", this, &Potions::KullanManaIksiri);
 }
 
-Potions::Potion Potions::BuildPotion(const PotionKind& kind, float y, bool (Potions::*isNeeded)() const) {
+Potions::Potion Potions::BuildPotion(const PotionKind& kind, float x, bool (Potions::*isNeeded)() const) {
     const std::string name = kind.name;
     auto& button = kit::CooldownButton(*gm.hud->pnlSavasEsnasindaEklenecekler, "btnKullan" + name,
-                                       kit::At(kit::kTopRight, -32, y, 52, 52), kind.icon, "Kullan" + name,
+                                       kit::At(kit::kTopRight, x, -116, 44, 44), kind.icon, "Kullan" + name,
                                        "slider" + name + "Cd");
     button.icon->object().localScale = Vec3(0.86f);
     kit::Named(button.label, "txt" + name + "Miktari")->SetText([this, &kind] {

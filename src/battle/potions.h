@@ -33,7 +33,7 @@ private:
 
     void Build() override;
     void Update() override;
-    Potion BuildPotion(const PotionKind& kind, float y, bool (Potions::*isNeeded)() const);
+    Potion BuildPotion(const PotionKind& kind, float x, bool (Potions::*isNeeded)() const);
     void Add(const Potion& potion, int amount, bool uyariCiksinMi);
     /// Uses one up and starts its cooldown, or shows why not and returns false.
     bool TryDrink(const Potion& potion);
