@@ -17,7 +17,13 @@ enum class MovingShadows {
     Exact,
 };
 
-enum class AntiAliasing { Never, WhileCameraRests, Always };
+enum class AntiAliasing {
+    Never,
+    /// The scenery with four samples a pixel, kept while the camera rests, and the figures' edges smoothed over it.
+    WhileCameraRests,
+    /// Everything with four samples a pixel, in every frame.
+    Always,
+};
 
 /// What a quality level turns on.
 struct Quality {

@@ -7,7 +7,7 @@
 
 namespace hm {
 
-/// A colour and a depth picture to draw into, anti-aliased on request.
+/// A colour and a depth picture, with a stencil, to draw into, anti-aliased on request.
 class RenderTarget {
 public:
     RenderTarget(glm::ivec2 size, bool antiAliased);
@@ -24,7 +24,7 @@ public:
     glm::ivec2 size() const { return size_; }
     bool antiAliased() const { return samples_.has_value(); }
     const gl::Texture& color() const { return color_; }
-    /// Holds the depth only in a target that is not anti-aliased.
+    /// Holds the depth and the stencil only in a target that is not anti-aliased.
     const gl::Texture& depth() const { return depth_; }
 
 private:

@@ -83,30 +83,38 @@ SceneryPass::SceneryPass()
       mottling_(PaintMottling()) {}
 
 int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-                      const RenderTarget& target, bool cameraRests, ScreenTiles& laid) {
+                      const RenderTarget& sceneryTarget, const RenderTarget& target, bool cameraRests,
+                      ScreenTiles& laid) {
     const std::optional<MeshBounds> changed = cells_.Update(items);
     if (changed || quality != lastShot_.quality) UpdateShadows(changed, quality);
-    const Shot shot{viewpoint.viewProjection, target.size(), target.antiAliased(), quality};
+    const Shot shot{viewpoint.viewProjection, target.size(), sceneryTarget.antiAliased(), quality};
     if (changed || shot != lastShot_) pictureIsKept_ = false;
     lastShot_ = shot;
 
-    target.Bind();
     gl::ResetState();
-    glEnable(GL_DEPTH_TEST);
     if (pictureIsKept_) {
+        target.Bind();
+        glEnable(GL_DEPTH_TEST);
         DrawKeptPicture(laid);
         return 0;
     }
     laid = ScreenTiles::Everywhere();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    sceneryTarget.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const int triangles = DrawCells(viewpoint, quality);
     DrawSky(viewpoint);
     if (cameraRests) {
         pictureIsKept_ = true;
         if (!keptPicture_ || keptPicture_->size() != target.size()) keptPicture_.emplace(target.size(), false);
-        target.CopyTo(*keptPicture_);
-        target.Bind();
+        sceneryTarget.CopyTo(*keptPicture_);
     }
+    if (&sceneryTarget != &target) {
+        (pictureIsKept_ ? *keptPicture_ : sceneryTarget).CopyTo(target);
+        target.Bind();
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    target.Bind();
     return triangles;
 }
 
@@ -168,12 +176,17 @@ void SceneryPass::DrawKeptPicture(const ScreenTiles& area) const {
     gl::BindTexture(0, keptPicture_->color());
     gl::BindTexture(1, keptPicture_->depth());
     glDepthFunc(GL_ALWAYS);
+    // The copy also wipes the figures' marks from the stencil.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glEnable(GL_SCISSOR_TEST);
     area.ForEachRectangle(keptPicture_->size(), [](glm::ivec2 origin, glm::ivec2 size) {
         glScissor(origin.x, origin.y, size.x, size.y);
         gl::DrawCover();
     });
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
     glDepthFunc(GL_LEQUAL);
     glFlush();
 }

@@ -18,12 +18,13 @@ class SceneryPass {
 public:
     SceneryPass();
 
-    /// Covers `target` and leaves it bound. Returns the number of triangles drawn.
+    /// Covers `target` and leaves it bound, with its stencil cleared. Returns the number of triangles drawn.
     ///
-    /// `laid` holds on entry where the target has been drawn on since the last call, and on return where this call
-    /// laid scenery: the rest of the target still holds it from before.
+    /// Scenery that has to be drawn anew is drawn into `sceneryTarget`, which may be anti-aliased where `target`
+    /// is not, and copied to `target`. `laid` holds on entry where the target has been drawn on since the last call,
+    /// and on return where this call laid scenery: the rest of the target still holds it from before.
     int Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-             const RenderTarget& target, bool cameraRests, ScreenTiles& laid);
+             const RenderTarget& sceneryTarget, const RenderTarget& target, bool cameraRests, ScreenTiles& laid);
 
     const ShadowMap& shadows() const { return shadows_; }
 
