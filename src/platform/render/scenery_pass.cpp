@@ -9,6 +9,7 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kRich = "#define RICH";
+constexpr std::string_view kBlurred = "#define RICH\n#define BLURRED";
 
 constexpr std::string_view kSceneryVertex = R"(
 uniform mat4 uViewProjection;
@@ -37,7 +38,11 @@ float Sun(float x, float y) { return texture(uShadowMap, vShadow.xyz + vec3(vec2
 void main() {
     vec3 color = vColor.rgb;
 #ifdef RICH
+#ifdef BLURRED
     float sun = (Sun(-0.8, -0.4) + Sun(0.8, -0.4) + Sun(0.0, 0.85)) / 3.0;
+#else
+    float sun = Sun(0.0, 0.0);
+#endif
     float low = clamp(1.0 - abs(vPosition.y) * 0.7, 0.0, 1.0);
     float contact = texture(uContactMap, MapPlace(vPosition.xz)).r * low * low;
     vec3 mottle = texture(uMottling, (vPosition.xz + vPosition.y * vec2(0.6, 0.8)) / 24.0).rgb - 0.5;
@@ -78,6 +83,8 @@ SceneryPass::SceneryPass()
                     {kDaylightGlsl, kShadowLookupGlsl, kSceneryFragment}),
       richProgram_({kMeshInputsGlsl, kDaylightGlsl, kShadowLookupGlsl, kSceneryVertex},
                    {kRich, kDaylightGlsl, kShadowLookupGlsl, kSceneryFragment}),
+      blurredProgram_({kMeshInputsGlsl, kDaylightGlsl, kShadowLookupGlsl, kSceneryVertex},
+                      {kBlurred, kDaylightGlsl, kShadowLookupGlsl, kSceneryFragment}),
       skyProgram_({gl::kCoverVertexShader}, {kDaylightGlsl, kSkyFragment}),
       copyProgram_({gl::kCoverVertexShader}, {kCopyFragment}),
       mottling_(PaintMottling()) {}
@@ -143,7 +150,9 @@ int SceneryPass::DrawCells(const Viewpoint& viewpoint, const Quality& quality) c
         return std::pair(cell->layer, glm::distance(cell->bounds.centre(), viewpoint.eye));
     });
 
-    const gl::Program& program = quality.richScenery ? richProgram_ : plainProgram_;
+    const gl::Program& program = !quality.richScenery         ? plainProgram_
+                                 : quality.blurredShadowEdges ? blurredProgram_
+                                                              : richProgram_;
     program.Use();
     program.Set("uViewProjection", viewpoint.viewProjection);
     program.Set("uEye", viewpoint.eye);

@@ -46,6 +46,7 @@ private:
 
     gl::Program plainProgram_;
     gl::Program richProgram_;
+    gl::Program blurredProgram_;
     gl::Program skyProgram_;
     gl::Program copyProgram_;
     gl::Texture mottling_;
