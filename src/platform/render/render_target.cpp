@@ -51,7 +51,11 @@ gl::Texture RenderTarget::CopyColor() const {
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {
-    Blit(other.framebuffer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, {0, 0}, size_);
+    CopyTo(other, {0, 0}, size_);
+}
+
+void RenderTarget::CopyTo(const RenderTarget& other, glm::ivec2 origin, glm::ivec2 size) const {
+    Blit(other.framebuffer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, origin, size);
 }
 
 void RenderTarget::Blit(const gl::Framebuffer& to, GLbitfield what, glm::ivec2 origin, glm::ivec2 size) const {

@@ -18,8 +18,9 @@ public:
     void Resolve(const ScreenTiles& area = ScreenTiles::Everywhere()) const;
     /// A texture of its own with the resolved colour, with mipmaps.
     gl::Texture CopyColor() const;
-    /// Copies colour and depth to a target of the same size that is not anti-aliased.
+    /// Copies colour and depth to a target of the same size that is not anti-aliased, all of it or one rectangle.
     void CopyTo(const RenderTarget& other) const;
+    void CopyTo(const RenderTarget& other, glm::ivec2 origin, glm::ivec2 size) const;
 
     glm::ivec2 size() const { return size_; }
     bool antiAliased() const { return samples_.has_value(); }

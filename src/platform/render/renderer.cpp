@@ -36,7 +36,8 @@ public:
     bool Rests(const Mat4& viewProjection, std::uint64_t frame) {
         constexpr int kFramesToSettle = 6;
         // A picture taken out of the run of frames, such as a screenshot, shows no movement.
-        if (frame != lastFrame_ + 1) {
+        inRun_ = frame == lastFrame_ + 1;
+        if (!inRun_) {
             framesUntilRest_ = 0;
         } else if (viewProjection != lastViewProjection_) {
             framesUntilRest_ = kFramesToSettle;
@@ -48,10 +49,14 @@ public:
         return framesUntilRest_ == 0;
     }
 
+    /// Whether the last picture followed the one before it.
+    bool inRun() const { return inRun_; }
+
 private:
     Mat4 lastViewProjection_{0};
     std::uint64_t lastFrame_ = 0;
     int framesUntilRest_ = 0;
+    bool inRun_ = false;
 };
 
 }  // namespace
@@ -85,7 +90,8 @@ struct Renderer::Passes {
         const bool smoothEdges = smooth && !sampledAlways;
         // Over kept scenery, the picture changes only where figures and particles were drawn last time or are now.
         ScreenTiles changed = drawnOn;
-        triangles = sceneryPass.Draw(scenery, viewpoint, quality, sceneryTarget, target, cameraRests, changed);
+        triangles = sceneryPass.Draw(scenery, viewpoint, quality, sceneryTarget, target, cameraRests,
+                                     cameraWatch.inRun(), changed);
         drawnOn = {};
         triangles +=
             DrawFigures(figures, viewpoint, quality, sceneryPass.shadows(), painter, sprites, drawnOn, smoothEdges);

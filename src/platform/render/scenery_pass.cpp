@@ -90,7 +90,7 @@ SceneryPass::SceneryPass()
       mottling_(PaintMottling()) {}
 
 int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-                      const RenderTarget& sceneryTarget, const RenderTarget& target, bool cameraRests,
+                      const RenderTarget& sceneryTarget, const RenderTarget& target, bool cameraRests, bool inRun,
                       ScreenTiles& laid) {
     const std::optional<MeshBounds> changed = cells_.Update(items);
     if (changed || quality != lastShot_.quality) UpdateShadows(changed, quality);
@@ -100,13 +100,18 @@ int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoin
 
     gl::ResetState();
     if (pictureIsKept_) {
+        const int triangles = nextBand_ < kBands ? RefineBand(viewpoint, quality, sceneryTarget, laid) : 0;
         target.Bind();
         glEnable(GL_DEPTH_TEST);
         DrawKeptPicture(laid);
-        return 0;
+        return triangles;
     }
     laid = ScreenTiles::Everywhere();
-    sceneryTarget.Bind();
+    // The first picture to keep is drawn as the moving camera's were, and anti-aliased a band at a time after.
+    const bool refine = cameraRests && inRun && sceneryTarget.antiAliased() && &sceneryTarget != &target;
+    nextBand_ = refine ? 0 : kBands;
+    const RenderTarget& drawnInto = refine ? target : sceneryTarget;
+    drawnInto.Bind();
     glEnable(GL_DEPTH_TEST);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const int triangles = DrawCells(viewpoint, quality);
@@ -114,14 +119,35 @@ int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoin
     if (cameraRests) {
         pictureIsKept_ = true;
         if (!keptPicture_ || keptPicture_->size() != target.size()) keptPicture_.emplace(target.size(), false);
-        sceneryTarget.CopyTo(*keptPicture_);
+        drawnInto.CopyTo(*keptPicture_);
     }
-    if (&sceneryTarget != &target) {
-        (pictureIsKept_ ? *keptPicture_ : sceneryTarget).CopyTo(target);
+    if (&drawnInto != &target) {
+        (pictureIsKept_ ? *keptPicture_ : drawnInto).CopyTo(target);
         target.Bind();
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     target.Bind();
+    return triangles;
+}
+
+int SceneryPass::RefineBand(const Viewpoint& viewpoint, const Quality& quality, const RenderTarget& sampled,
+                            ScreenTiles& laid) {
+    constexpr int kRowsPerBand = ScreenTiles::kRows / kBands;
+    const ScreenTiles band = ScreenTiles::Rows(nextBand_++ * kRowsPerBand, kRowsPerBand);
+    sampled.Bind();
+    glEnable(GL_DEPTH_TEST);
+    int triangles = 0;
+    band.ForEachRectangle(sampled.size(), [&](glm::ivec2 origin, glm::ivec2 size) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin.x, origin.y, size.x, size.y);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        triangles += DrawCells(viewpoint, quality, &band);
+        DrawSky(viewpoint);
+        glDisable(GL_SCISSOR_TEST);
+        sampled.CopyTo(*keptPicture_, origin, size);
+    });
+    gl::ResetState();
+    laid |= band;
     return triangles;
 }
 
@@ -140,10 +166,16 @@ void SceneryPass::UpdateShadows(const std::optional<MeshBounds>& changed, const 
     });
 }
 
-int SceneryPass::DrawCells(const Viewpoint& viewpoint, const Quality& quality) const {
+int SceneryPass::DrawCells(const Viewpoint& viewpoint, const Quality& quality, const ScreenTiles* area) const {
     std::vector<const SceneryCells::Cell*> seen;
     for (const auto& [key, cell] : cells_.cells()) {
-        if (viewpoint.Sees(cell.bounds)) seen.push_back(&cell);
+        if (!viewpoint.Sees(cell.bounds)) continue;
+        if (area) {
+            ScreenTiles covered;
+            covered.Mark(cell.bounds, viewpoint.viewProjection);
+            if (!covered.Meets(*area)) continue;
+        }
+        seen.push_back(&cell);
     }
     // Near before far and the ground last, so that little is painted only to be covered.
     std::ranges::sort(seen, {}, [&](const SceneryCells::Cell* cell) {
