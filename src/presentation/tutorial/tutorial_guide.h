@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/ui/geometry.h"
@@ -29,19 +30,32 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
-    void PlaceSpeech();
-    /// The side of the control where the pointer covers the least of other controls and of the speech.
+    /// Measures how tall the words make each shape of the speech; a shape that would shrink them is left out.
+    void MeasureShapes();
+    /// Moves the speech to where it hides the least, the first time or when that is much less than where it stands.
+    void PlaceSpeech(bool settled);
+    /// Gives the speech one of its shapes, with its height in canvas units.
+    void Shape(int shape, float height);
+    /// The side of the control where the pointer covers the least of other controls and of texts.
     int ChoosePointerSide(const ui::Rect& control) const;
 
     ui::Widget* description_ = nullptr;
     ui::Widget* speech_ = nullptr;
+    ui::Image* steward_ = nullptr;
     ui::Label* words_ = nullptr;
     ui::Image* pointer_ = nullptr;
     Handle<ui::Widget> focus_;
+    /// The control of this step and of the one before, whose result the player may still be reading.
+    Handle<ui::Widget> taught_;
+    Handle<ui::Widget> previous_;
     Handle<XTweenColor> xTweenColor;
     int restingOrder_ = 0;
     ui::Rect pointedAt_;
     int pointerSide_ = 0;
+    /// For each shape of the speech, its height for the words of this step, or 0 when they do not fit it.
+    std::vector<float> heights_;
+    int shape_ = 0;
+    double reviewAt_ = 0;
 };
 
 }  // namespace hm
