@@ -40,7 +40,8 @@ bool IsKitFrame(std::string_view sprite) {
     return sprite.starts_with("kit/");
 }
 
-/// Evenly spaced from `from` to `to`, with the places where something of `length` stands just beside a panel.
+/// Evenly spaced from `from` to `to`, with the places where something of `length` stands just beside a panel or in its
+/// middle.
 std::vector<float> Stops(float from, float to, float length, std::span<const ui::Rect> panels, int axis) {
     std::vector<float> stops;
     if (to <= from) return {from};
@@ -48,7 +49,8 @@ std::vector<float> Stops(float from, float to, float length, std::span<const ui:
         stops.push_back(from + (to - from) * static_cast<float>(step) / (kGridSteps - 1));
     }
     for (const ui::Rect& panel : panels) {
-        for (const float stop : {panel.min[axis] - kPanelGap - length, panel.max[axis] + kPanelGap}) {
+        const float middle = (panel.min[axis] + panel.max[axis] - length) / 2;
+        for (const float stop : {panel.min[axis] - kPanelGap - length, panel.max[axis] + kPanelGap, middle}) {
             if (stop > from && stop < to) stops.push_back(stop);
         }
     }
@@ -57,7 +59,7 @@ std::vector<float> Stops(float from, float to, float length, std::span<const ui:
 
 }  // namespace
 
-void Underlay::Add(const ui::Placed& placed, float scale, float share) {
+void Underlay::Add(const ui::Placed& placed, float scale, float weight) {
     if (placed.tint.a <= 0 || placed.sortingOrder > layer::kTutorialText) return;
     const ui::Widget& widget = *placed.widget;
     const ui::Rect rect = placed.frame.ScreenRect().Intersect(placed.clip);
@@ -71,7 +73,7 @@ void Underlay::Add(const ui::Placed& placed, float scale, float share) {
     }
 
     using enum Piece::Count;
-    const float unit = share * (placed.inWorld ? kInWorldShare : 1) / (scale * scale);
+    const float unit = weight * (placed.inWorld ? kInWorldShare : 1) / (scale * scale);
     if (const auto* label = dynamic_cast<const ui::Label*>(&widget)) {
         if (!label->text().empty()) pieces.push_back({ui::LetterRect(placed), kTextCost * unit, Whole});
     } else if (const auto* control = dynamic_cast<const ui::Control*>(&widget);

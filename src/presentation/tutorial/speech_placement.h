@@ -22,9 +22,9 @@ struct Underlay {
     std::vector<Piece> pieces;
 
     /// Sorts a shown widget into its kind: texts and controls count whole, pictures by the share of them that is
-    /// hidden, and the boards and cards that carry them for a little. `scale` is pixels per canvas unit; `share`
-    /// lowers the cost of what lies behind a dialog.
-    void Add(const ui::Placed& placed, float scale, float share = 1);
+    /// hidden, and the boards and cards that carry them for a little. `scale` is pixels per canvas unit; `weight`
+    /// multiplies the cost.
+    void Add(const ui::Placed& placed, float scale, float weight = 1);
     /// What it costs to hide what lies under that rectangle, in square canvas units of texts.
     float Cost(const ui::Rect& rect) const;
 };

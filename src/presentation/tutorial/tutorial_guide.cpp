@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "platform/core/screen.h"
@@ -29,7 +30,7 @@ struct SpeechShape {
     float width;
     float steward;
 };
-constexpr SpeechShape kSpeechShapes[] = {{410, 92}, {340, 92}, {270, 72}, {215, 60}};
+constexpr SpeechShape kSpeechShapes[] = {{410, 92}, {340, 92}, {270, 72}, {205, 56}};
 constexpr float kSpeechHeight = 96;
 constexpr float kTallestSpeech = 150;
 /// Around the words, and between the steward and them.
@@ -47,8 +48,9 @@ constexpr float kNarrowCost = 12;
 /// at most this share of where it stands.
 constexpr double kReviewSeconds = 0.25;
 constexpr float kMoveShare = 0.6f;
-/// What lies behind a dialog counts for this share of its cost.
-constexpr float kBehindDialogShare = 0.3f;
+/// What lies behind a dialog counts for less, and the pictures of the cards that the step is about for more.
+constexpr float kBehindDialogWeight = 0.3f;
+constexpr float kSubjectWeight = 4;
 
 /// The first place for the speech, in canvas units from the centre of the screen: the far side from the control, or
 /// the top or the bottom when the control is in the middle. `control` is a share of the way from the centre to the
@@ -130,7 +132,10 @@ void TutorialGuide::Awake() {
 
 void TutorialGuide::SetupTutorialMode(ui::Widget& ogretilecekEleman, const std::string& textKey) {
     CleanupTutorialMode();
-    if (taught_ != &ogretilecekEleman) previous_ = std::exchange(taught_, ogretilecekEleman);
+    if (taught_.front() != &ogretilecekEleman) {
+        std::ranges::rotate(taught_, taught_.end() - 1);
+        taught_.front() = ogretilecekEleman;
+    }
     focus_ = ogretilecekEleman;
     restingOrder_ = std::exchange(focus_->sortingOrder, layer::kTutorialFocus);
     xTweenColor = PulseOf(focus_->object());
@@ -172,15 +177,16 @@ void TutorialGuide::PlaceSpeech(bool settled) {
     const ui::Rect screen = ui::FrameOf(object()).ScreenRect();
     const ui::Rect control = focus_->ScreenRect();
 
-    // The step is about the control and the texts of its card; what the step before changed is still being read.
+    // The step is about the control and the texts of its card; what the steps before changed is still being read.
     Underlay underlay;
     underlay.kept.push_back(Grown(control, 4 * scale));
     underlay.kept.push_back(Grown(pointer_->ScreenRect(), 6 * scale));
     std::vector<const Object*> subjects{SectionOf(focus_->object())};
-    if (previous_ && previous_->shown()) {
-        underlay.kept.push_back(Grown(previous_->ScreenRect(), 4 * scale));
-        subjects.push_back(&previous_->object());
-        subjects.push_back(SectionOf(previous_->object()));
+    for (const Handle<ui::Widget>& before : std::span(taught_).subspan(1)) {
+        if (!before || !before->shown()) continue;
+        underlay.kept.push_back(Grown(before->ScreenRect(), 4 * scale));
+        subjects.push_back(&before->object());
+        subjects.push_back(SectionOf(before->object()));
     }
     const auto isSubject = [&](const Object& shown) {
         return std::ranges::any_of(subjects,
@@ -198,12 +204,14 @@ void TutorialGuide::PlaceSpeech(bool settled) {
     for (const ui::Placed& placed : arranged) {
         const Object& shown = placed.widget->object();
         if (shown.IsWithin(object()) || shown.IsWithin(focus_->object())) continue;
-        if (isSubject(shown) && dynamic_cast<const ui::Label*>(placed.widget)) {
+        const bool subject = isSubject(shown);
+        if (subject && dynamic_cast<const ui::Label*>(placed.widget)) {
             underlay.kept.push_back(ui::LetterRect(placed));
             continue;
         }
         if (dynamic_cast<const ui::Panel*>(placed.widget)) panels.push_back(placed.frame.ScreenRect());
-        underlay.Add(placed, scale, front && !shown.IsWithin(*front) ? kBehindDialogShare : 1);
+        const float weight = subject ? kSubjectWeight : front && !shown.IsWithin(*front) ? kBehindDialogWeight : 1;
+        underlay.Add(placed, scale, weight);
     }
 
     const Vec2 half = ui::FrameOf(object()).size / 2.f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,8 @@ private:
     ui::Label* words_ = nullptr;
     ui::Image* pointer_ = nullptr;
     Handle<ui::Widget> focus_;
-    /// The control of this step and of the one before, whose result the player may still be reading.
-    Handle<ui::Widget> taught_;
-    Handle<ui::Widget> previous_;
+    /// The controls of this step and of the two before, whose results the player may still be reading.
+    std::array<Handle<ui::Widget>, 3> taught_;
     Handle<XTweenColor> xTweenColor;
     int restingOrder_ = 0;
     ui::Rect pointedAt_;
