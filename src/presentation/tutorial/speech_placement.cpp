@@ -60,8 +60,10 @@ std::vector<float> Stops(float from, float to, float length, std::span<const ui:
 }  // namespace
 
 void Underlay::Add(const ui::Placed& placed, float scale, float weight) {
-    if (placed.tint.a <= 0 || placed.sortingOrder > layer::kTutorialText) return;
+    if (placed.tint.a <= 0) return;
     const ui::Widget& widget = *placed.widget;
+    // A notice in front hides nothing, but its words would cross the steward's.
+    if (placed.sortingOrder > layer::kTutorialText && !dynamic_cast<const ui::Label*>(&widget)) return;
     const ui::Rect rect = placed.frame.ScreenRect().Intersect(placed.clip);
     if (rect.empty() || widget.coversScreen) return;
     const auto* image = dynamic_cast<const ui::Image*>(&widget);

@@ -43,11 +43,11 @@ constexpr float kScreenMargin = 8;
 /// What it costs, in the units of `Underlay::Cost`, for the speech to stand a unit away from its first place, and to
 /// be a unit narrower than the widest shape: among places that hide as little, the first and the widest win.
 constexpr float kDriftCost = 5;
-constexpr float kNarrowCost = 12;
-/// The speech looks again at what it hides this often while the panels settle, and moves only to a place that costs
-/// at most this share of where it stands.
+constexpr float kNarrowCost = 4;
+/// The speech looks again at what it hides this often, as panels settle and cards are dealt. It moves when what it
+/// hides has grown by this much, to a place that costs as much less: as much as a hundred units nearer its first place.
 constexpr double kReviewSeconds = 0.25;
-constexpr float kMoveShare = 0.6f;
+constexpr float kMoveGain = 500;
 /// What lies behind a dialog counts for less, and the pictures of the cards that the step is about for more.
 constexpr float kBehindDialogWeight = 0.3f;
 constexpr float kSubjectWeight = 4;
@@ -240,7 +240,13 @@ void TutorialGuide::PlaceSpeech(bool settled) {
             }
         }
     }
-    if (settled && least >= kMoveShare * cost(speech_->ScreenRect(), shape_)) return;
+    if (settled) {
+        // Once it stands, it moves only for what has come under it since, and not back when that has gone.
+        const float now = cost(speech_->ScreenRect(), shape_);
+        placedCost_ = std::min(placedCost_, now);
+        if (now <= placedCost_ + kMoveGain || least > now - kMoveGain) return;
+    }
+    placedCost_ = least;
     Shape(bestShape, heights_[bestShape]);
     speech_->object().localPosition = speech_->PositionAt(best.centre());
 }

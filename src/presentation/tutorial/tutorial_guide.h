@@ -33,7 +33,8 @@ private:
     void LateUpdate() override;
     /// Measures how tall the words make each shape of the speech; a shape that would shrink them is left out.
     void MeasureShapes();
-    /// Moves the speech to where it hides the least, the first time or when that is much less than where it stands.
+    /// Moves the speech to where it hides the least: when it is set up or the control moves, or when more has come
+    /// under it.
     void PlaceSpeech(bool settled);
     /// Gives the speech one of its shapes, with its height in canvas units.
     void Shape(int shape, float height);
@@ -56,6 +57,8 @@ private:
     std::vector<float> heights_;
     int shape_ = 0;
     double reviewAt_ = 0;
+    /// The least that the speech has hidden where it stands.
+    float placedCost_ = 0;
 };
 
 }  // namespace hm
