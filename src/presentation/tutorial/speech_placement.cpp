@@ -14,7 +14,7 @@ namespace {
 /// those count whole; a picture can still be made out when a little of it is hidden, so it counts by the square of
 /// the share hidden.
 constexpr float kTextCost = 8;
-constexpr float kControlCost = 5;
+constexpr float kControlCost = 8;
 constexpr float kPictureCost = 1.5f;
 constexpr float kCardCost = 0.3f;
 constexpr float kBoardCost = 0.1f;

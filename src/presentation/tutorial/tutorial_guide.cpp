@@ -151,8 +151,8 @@ void TutorialGuide::Shape(int shape, float height) {
     const SpeechShape& speech = kSpeechShapes[shape];
     shape_ = shape;
     speech_->size = {speech.width, height};
-    // The steward stands at the bottom and leans out over the top of the shortest speech.
-    const float stewardLift = 10 + speech.steward / 2;
+    // The steward stands near the bottom, within the board, so that the board is all that the speech covers.
+    const float stewardLift = std::min(10.f, height - speech.steward) + speech.steward / 2;
     steward_->SetPlace(At(kit::kBottomLeft, 4 + speech.steward / 2, stewardLift, speech.steward, speech.steward));
     words_->SetPlace(kit::Fill(speech.steward + kStewardGap, kWordsMargin, kWordsRight, kWordsMargin));
 }
