@@ -87,7 +87,7 @@ TEST_F(TutorialTest, ThePointerHidesNoOtherControl) {
     });
 }
 
-/// What the steward's words must never hide on a screen of that shape, in that language.
+/// The steward's words and pointer must hide nothing that matters on a screen of that shape, in that language.
 struct SpeechCase {
     const char* language;
     Screen screen;
@@ -99,7 +99,7 @@ void PrintTo(const SpeechCase& look, std::ostream* out) {
 
 class TutorialSpeechTest : public TutorialTest, public testing::WithParamInterface<SpeechCase> {};
 
-TEST_P(TutorialSpeechTest, HidesNeitherTheControlNorTitlesNorThePurse) {
+TEST_P(TutorialSpeechTest, HidesNoControlTitlePurseOrText) {
     game.saves().Set(keys::DilSecenegi, GetParam().language);
     game.screen = GetParam().screen;
     game.Start();
@@ -116,16 +116,21 @@ TEST_P(TutorialSpeechTest, HidesNeitherTheControlNorTitlesNorThePurse) {
             return shared.size().x > 1 && shared.size().y > 1;
         };
         const int step = tutorial().step();
+        const Object& focus = tutorial().focus()->object();
+        const ui::Rect arrow = ui::ScreenRectOf(pointer).value();
         EXPECT_FALSE(hides(tutorial().focus()->ScreenRect())) << "step " << step << " hides its control";
-        EXPECT_FALSE(hides(ui::ScreenRectOf(pointer).value())) << "step " << step << " hides its pointer";
+        EXPECT_FALSE(hides(arrow)) << "step " << step << " hides its pointer";
         for (const ui::Placed& placed : ui::Arrange(gm().scene())) {
             const Object& shown = placed.widget->object();
             if (shown.IsWithin(guide) || placed.tint.a <= 0) continue;
+            const ui::Rect letters = ui::LetterRect(placed);
+            EXPECT_FALSE(!letters.empty() && !shown.IsWithin(focus) && arrow.Contains(letters.centre()))
+                << "step " << step << " points over the text of " << shown.parent()->name;
             const auto* image = dynamic_cast<const ui::Image*>(placed.widget);
             const bool ribbon = image && image->sprite.id == "kit/ribbon";
-            const bool counter = placed.sortingOrder == layer::kCounters && !ui::LetterRect(placed).empty();
+            const bool counter = placed.sortingOrder == layer::kCounters && !letters.empty();
             if (ribbon || counter) {
-                const ui::Rect rect = ribbon ? placed.frame.ScreenRect() : ui::LetterRect(placed);
+                const ui::Rect rect = ribbon ? placed.frame.ScreenRect() : letters;
                 EXPECT_FALSE(hides(rect)) << "step " << step << " hides " << shown.parent()->name << "/" << shown.name;
             }
         }

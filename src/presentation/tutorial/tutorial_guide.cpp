@@ -93,12 +93,19 @@ struct PointerSide {
 enum class Side { Above, Below, Left, Right };
 constexpr PointerSide kSides[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{-1, 0}, 90}, {{1, 0}, -90}};
 
-/// Where a pointer of that size stands on that side of the control, in pixels, moved along the side as far as it
-/// takes to stay on the screen.
-ui::Rect PointerRect(const ui::Rect& control, const PointerSide& side, float size, Vec2 screen) {
-    const Vec2 edge = control.centre() + side.away * control.size() / 2.f;
-    Vec2 centre = edge + side.away * (size / 2 + 3);
+/// Where along a side of a long control the pointer may stand, as shares of its length from the middle; the middle
+/// comes first. A control shorter than this many pointers is only pointed at from the middle.
+constexpr float kPointerShifts[] = {0, 0.3f, -0.3f};
+constexpr float kShiftedLength = 2.5f;
+/// What covering a pixel of a text costs, against a pixel of a control.
+constexpr float kTextOverlap = 3;
+
+/// Where a pointer of that size stands on that side of the control, shifted along it, in pixels, and moved along the
+/// side as far as it takes to stay on the screen.
+ui::Rect PointerRect(const ui::Rect& control, const PointerSide& side, float shift, float size, Vec2 screen) {
     const Vec2 along = Vec2(1) - glm::abs(side.away);
+    const Vec2 edge = control.centre() + side.away * control.size() / 2.f + along * shift * control.size();
+    Vec2 centre = edge + side.away * (size / 2 + 3);
     centre = glm::mix(centre, glm::clamp(centre, Vec2(size / 2), screen - size / 2), along);
     return ui::Rect::Around(centre, Vec2(size));
 }
@@ -269,7 +276,42 @@ void TutorialGuide::KapaSuankiEgitimAciklamasini() {
     description_->SetActive(false);
 }
 
-int TutorialGuide::ChoosePointerSide(const ui::Rect& control) const {
+std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
+    std::vector<Obstacle> obstacles;
+    for (const ui::Placed& placed : ui::Arrange(scene())) {
+        const Object& shown = placed.widget->object();
+        if (placed.tint.a <= 0 || shown.IsWithin(object()) || shown.IsWithin(focus_->object())) continue;
+        const ui::Rect letters = ui::LetterRect(placed);
+        if (!letters.empty()) obstacles.push_back({letters, true});
+    }
+    for (const ui::Control* other : ui::ShownControls(scene())) {
+        if (other->object().IsWithin(focus_->object()) || focus_->object().IsWithin(other->object())) continue;
+        obstacles.push_back({other->ScreenRect(), false});
+    }
+    return obstacles;
+}
+
+float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const ui::Rect& control,
+                                  PointerPlace place) const {
+    const Vec2 screen = platform().screen.size();
+    const float size = kPointerSize * ui::CanvasScale(platform().screen);
+    const ui::Rect pointer = PointerRect(control, kSides[place.side], place.shift, size, screen);
+    if (pointer.min.x < 0 || pointer.min.y < 0 || pointer.max.x > screen.x || pointer.max.y > screen.y) {
+        return std::numeric_limits<float>::max();
+    }
+    // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the middle
+    // of a text for more than the edge of one, which counts for more than the edge of a button.
+    const float hidden = Area(ui::Rect{{}, screen});
+    float covered = 0;
+    for (const Obstacle& obstacle : obstacles) {
+        const float middle = pointer.Contains(obstacle.rect.centre()) ? (obstacle.text ? hidden / 4 : hidden) : 0;
+        covered += (obstacle.text ? kTextOverlap : 1) * Area(pointer.Intersect(obstacle.rect)) + middle;
+    }
+    return covered;
+}
+
+TutorialGuide::PointerPlace TutorialGuide::ChoosePointerPlace(const std::vector<Obstacle>& obstacles,
+                                                              const ui::Rect& control) const {
     const Vec2 screen = platform().screen.size();
     const float size = kPointerSize * ui::CanvasScale(platform().screen);
     const bool low = control.centre().y > screen.y / 2;
@@ -277,58 +319,48 @@ int TutorialGuide::ChoosePointerSide(const ui::Rect& control) const {
     // Towards the middle of the screen first, up or down, then sideways, then the far sides.
     const Side sides[] = {low ? Side::Above : Side::Below, right ? Side::Left : Side::Right,
                           low ? Side::Below : Side::Above, right ? Side::Right : Side::Left};
-    const std::vector<ui::Control*> controls = ui::ShownControls(scene());
-    std::vector<ui::Rect> texts;
-    for (const ui::Placed& placed : ui::Arrange(scene())) {
-        const Object& shown = placed.widget->object();
-        if (placed.tint.a <= 0 || shown.IsWithin(object()) || shown.IsWithin(focus_->object())) continue;
-        const ui::Rect letters = ui::LetterRect(placed);
-        if (!letters.empty()) texts.push_back(letters);
-    }
-
-    Side best = sides[0];
+    PointerPlace best{static_cast<int>(sides[0]), 0};
     float leastCovered = std::numeric_limits<float>::max();
-    for (const Side side : sides) {
-        const ui::Rect pointer = PointerRect(control, kSides[static_cast<int>(side)], size, screen);
-        if (pointer.min.x < 0 || pointer.min.y < 0 || pointer.max.x > screen.x || pointer.max.y > screen.y) continue;
-        // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the
-        // middle of a text for more than the edge of one.
-        const float hidden = Area(ui::Rect{{}, screen});
-        float covered = 0;
-        for (const ui::Rect& text : texts) {
-            covered += Area(pointer.Intersect(text)) + (pointer.Contains(text.centre()) ? hidden / 4 : 0);
+    for (const float shift : kPointerShifts) {
+        for (const Side side : sides) {
+            const Vec2 along = Vec2(1) - glm::abs(kSides[static_cast<int>(side)].away);
+            if (shift != 0 && glm::dot(along, control.size()) < kShiftedLength * size) continue;
+            const PointerPlace place{static_cast<int>(side), shift};
+            const float covered = PointerCover(obstacles, control, place);
+            if (covered < leastCovered) {
+                leastCovered = covered;
+                best = place;
+            }
+            if (covered == 0) return best;
         }
-        for (const ui::Control* other : controls) {
-            if (other->object().IsWithin(focus_->object()) || focus_->object().IsWithin(other->object())) continue;
-            const ui::Rect rect = other->ScreenRect();
-            covered += Area(pointer.Intersect(rect)) + (pointer.Contains(rect.centre()) ? hidden : 0);
-        }
-        if (covered < leastCovered) {
-            leastCovered = covered;
-            best = side;
-        }
-        if (covered == 0) break;
     }
-    return static_cast<int>(best);
+    return best;
 }
 
 void TutorialGuide::LateUpdate() {
     if (!focus_) return;
     const ui::Rect control = focus_->ScreenRect();
     const float size = kPointerSize * ui::CanvasScale(platform().screen);
-    const bool moved = control != pointedAt_;
-    if (moved) {
+    const double now = time().realNow;
+    const bool review = now >= reviewAt_;
+    bool moved = control != pointedAt_;
+    if (moved || review) {
+        // The control may have moved, or what lies around it may have come in since.
+        const std::vector<Obstacle> obstacles = PointerObstacles();
+        const PointerPlace place = ChoosePointerPlace(obstacles, control);
+        if (moved || PointerCover(obstacles, control, place) < PointerCover(obstacles, control, pointerPlace_)) {
+            moved |= place.side != pointerPlace_.side || place.shift != pointerPlace_.shift;
+            pointerPlace_ = place;
+        }
         pointedAt_ = control;
-        pointerSide_ = ChoosePointerSide(control);
     }
-    const PointerSide& side = kSides[pointerSide_];
-    const ui::Rect pointer = PointerRect(control, side, size, platform().screen.size());
+    const PointerSide& side = kSides[pointerPlace_.side];
+    const ui::Rect pointer = PointerRect(control, side, pointerPlace_.shift, size, platform().screen.size());
     pointer_->object().localRotation = Euler(0, 0, side.turn);
     pointer_->object().localPosition = pointer_->PositionAt(pointer.centre());
 
-    // What lies around the control may still be coming in, or may change when the control moves.
-    const double now = time().realNow;
-    if (moved || now >= reviewAt_) {
+    // What lies around the control may still be coming in, or may change when the control or the pointer moves.
+    if (moved || review) {
         PlaceSpeech(!moved);
         reviewAt_ = now + kReviewSeconds;
     }

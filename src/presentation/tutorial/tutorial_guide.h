@@ -38,8 +38,21 @@ private:
     void PlaceSpeech(bool settled);
     /// Gives the speech one of its shapes, with its height in canvas units.
     void Shape(int shape, float height);
-    /// The side of the control where the pointer covers the least of other controls and of texts.
-    int ChoosePointerSide(const ui::Rect& control) const;
+    /// A side of the control, and a shift along it as a share of its length.
+    struct PointerPlace {
+        int side = 0;
+        float shift = 0;
+    };
+    /// What the pointer had better not cover: the texts and the other controls on the screen.
+    struct Obstacle {
+        ui::Rect rect;
+        bool text = false;
+    };
+    std::vector<Obstacle> PointerObstacles() const;
+    /// How much a pointer at that place covers; the most when it would leave the screen.
+    float PointerCover(const std::vector<Obstacle>& obstacles, const ui::Rect& control, PointerPlace place) const;
+    /// Where around the control the pointer covers the least.
+    PointerPlace ChoosePointerPlace(const std::vector<Obstacle>& obstacles, const ui::Rect& control) const;
 
     ui::Widget* description_ = nullptr;
     ui::Widget* speech_ = nullptr;
@@ -52,7 +65,7 @@ private:
     Handle<XTweenColor> xTweenColor;
     int restingOrder_ = 0;
     ui::Rect pointedAt_;
-    int pointerSide_ = 0;
+    PointerPlace pointerPlace_;
     /// For each shape of the speech, its height for the words of this step, or 0 when they do not fit it.
     std::vector<float> heights_;
     int shape_ = 0;
