@@ -95,10 +95,10 @@ constexpr PointerSide kSides[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{-1, 0}, 90}, {{
 
 /// Where along a side of a long control the pointer may stand, as shares of its length from the middle; the middle
 /// comes first. A control shorter than this many pointers is only pointed at from the middle.
-constexpr float kPointerShifts[] = {0, 0.3f, -0.3f};
+constexpr float kPointerShifts[] = {0, 0.25f, -0.25f, 0.42f, -0.42f};
 constexpr float kShiftedLength = 2.5f;
-/// What covering a pixel of a text costs, against a pixel of a control.
-constexpr float kTextOverlap = 3;
+/// What touching a pixel of a text costs, against covering a pixel of a control.
+constexpr float kTextOverlap = 4;
 
 /// Where a pointer of that size stands on that side of the control, shifted along it, in pixels, and moved along the
 /// side as far as it takes to stay on the screen.
@@ -300,12 +300,14 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
         return std::numeric_limits<float>::max();
     }
     // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the middle
-    // of a text for more than the edge of one, which counts for more than the edge of a button.
+    // of a text for more than the edge of one. A text that is touched at all is harder to read, so it counts whole,
+    // and more than the edge of a button.
     const float hidden = Area(ui::Rect{{}, screen});
     float covered = 0;
     for (const Obstacle& obstacle : obstacles) {
+        const float overlap = Area(pointer.Intersect(obstacle.rect));
         const float middle = pointer.Contains(obstacle.rect.centre()) ? (obstacle.text ? hidden / 4 : hidden) : 0;
-        covered += (obstacle.text ? kTextOverlap : 1) * Area(pointer.Intersect(obstacle.rect)) + middle;
+        covered += middle + (obstacle.text && overlap > 0 ? kTextOverlap * (Area(obstacle.rect) + overlap) : overlap);
     }
     return covered;
 }
