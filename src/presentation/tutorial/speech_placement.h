@@ -29,7 +29,8 @@ struct Underlay {
     float Cost(const ui::Rect& rect) const;
 };
 
-/// Where the speech may stand: each of `sizes` at every place of a grid over `area`, and beside each of `panels`.
+/// Where the speech may stand: each of `sizes` at every place of a grid over `area`, beside each of `panels` and in
+/// its middle.
 std::vector<ui::Rect> SpeechPlaces(std::span<const Vec2> sizes, const ui::Rect& area, std::span<const ui::Rect> panels);
 
 }  // namespace hm
