@@ -5,6 +5,7 @@
 #include "presentation/floating_texts.h"
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
+#include "presentation/refresher.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
 #include "state/game_pause.h"
 #include "state/game_sounds.h"
@@ -73,8 +74,10 @@ void BattleSpeed::BuildPanels() {
     kit::Body(*pnlx3HizUnlock, "message", At(52, 24, 236, 90), Loc("TopSpeedOffer")).Sized(17);
     kit::Button(*pnlx3HizUnlock, "btnVazgecx3Hiz", At(kit::kBottom, -80, 47, 140, 44), Loc("Cancel"),
                 "Vazgecx3HizUnlockPaneli", kit::Tone::Red);
-    kit::PriceButton(*pnlx3HizUnlock, "btnSatinAlx3Hiz", At(kit::kBottom, 80, 47, 140, 44), "gem", "txtx3HizPrice",
-                     std::to_string(kFastestSpeedPrice), "SatinAlx3Hiz");
+    auto& buy = kit::PriceButton(*pnlx3HizUnlock, "btnSatinAlx3Hiz", At(kit::kBottom, 80, 47, 140, 44), "gem",
+                                 "txtx3HizPrice", std::to_string(kFastestSpeedPrice), "SatinAlx3Hiz");
+    KeepRefreshed(buy,
+                  [&buy, &gm = gm] { buy.SetReadiness(kit::AffordableIf(gm.wallet->CanPayGems(kFastestSpeedPrice))); });
 }
 
 void BattleSpeed::SetSpeed(Speed speed) {

@@ -37,7 +37,7 @@ void Courage::Gain(float amount) {
 }
 
 bool Courage::TrySpend(float amount) {
-    if (points_ < amount) return false;
+    if (!CanSpend(amount)) return false;
     points_ -= amount;
     return true;
 }

@@ -20,6 +20,7 @@ public:
     /// Stops at the maximum.
     void Gain(float amount);
     /// Returns false, and takes nothing, when there is too little.
+    bool CanSpend(float amount) const { return points_ >= amount; }
     [[nodiscard]] bool TrySpend(float amount);
 
     /// Leaves a pick-up on the ground below that point.

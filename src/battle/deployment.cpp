@@ -47,8 +47,13 @@ void Deployment::Build() {
 }
 
 void Deployment::Update() {
-    const bool possible = gm.courage->points() >= kTroopCost && GetirCakiliOlmayanAskerSayisi() < kMostTroopsOut;
-    for (kit::ButtonWidget* button : buttons_) button->greyed = !possible;
+    const kit::Readiness readiness =
+        HasRoomOnTheField() ? kit::AffordableIf(gm.courage->CanSpend(kTroopCost)) : kit::Readiness::Unavailable;
+    for (kit::ButtonWidget* button : buttons_) button->SetReadiness(readiness);
+}
+
+bool Deployment::HasRoomOnTheField() const {
+    return GetirCakiliOlmayanAskerSayisi() < kMostTroopsOut;
 }
 
 int Deployment::GetirCakiliOlmayanAskerSayisi() const {
@@ -58,7 +63,7 @@ int Deployment::GetirCakiliOlmayanAskerSayisi() const {
 
 void Deployment::Send(Troop troop) {
     if (!gm.battle->running()) return;
-    if (GetirCakiliOlmayanAskerSayisi() >= kMostTroopsOut) {
+    if (!HasRoomOnTheField()) {
         gm.texts->Show(Notice::TooManyTroops);
     } else if (gm.courage->TrySpend(kTroopCost)) {
         gm.garrison->CreateSentTroop(troop, platform().assets.Get<WorldLayout>().At("friendly_spawn").position);

@@ -17,6 +17,8 @@ public:
     void Send(Troop troop);
     /// How many on the field do not belong to the garrison.
     int GetirCakiliOlmayanAskerSayisi() const;
+    /// Whether fewer than the most that may be out are out.
+    bool HasRoomOnTheField() const;
 
 private:
     void Build() override;

@@ -51,16 +51,17 @@ constexpr float kCooldownSeconds = 10;
 }  // namespace
 
 void Potions::Build() {
-    health_ = BuildPotion(kHealthPotion, -128);
-    mana_ = BuildPotion(kManaPotion, -188);
+    // Under the quests and the shop at the top right, above the field where the troops meet the enemy.
+    health_ = BuildPotion(kHealthPotion, -72, &Potions::IsHealthNeeded);
+    mana_ = BuildPotion(kManaPotion, -26, &Potions::IsManaNeeded);
     actions().Register("KullanCanIksiri", this, &Potions::KullanCanIksiri);
     actions().Register("KullanManaIksiri", this, &Potions::KullanManaIksiri);
 }
 
-Potions::Potion Potions::BuildPotion(const PotionKind& kind, float y) {
+Potions::Potion Potions::BuildPotion(const PotionKind& kind, float x, bool (Potions::*isNeeded)() const) {
     const std::string name = kind.name;
     auto& button = kit::CooldownButton(*gm.hud->pnlSavasEsnasindaEklenecekler, "btnKullan" + name,
-                                       kit::At(kit::kTopRight, -32, y, 52, 52), kind.icon, "Kullan" + name,
+                                       kit::At(kit::kTopRight, x, -116, 44, 44), kind.icon, "Kullan" + name,
                                        "slider" + name + "Cd");
     button.icon->object().localScale = Vec3(0.86f);
     kit::Named(button.label, "txt" + name + "Miktari")->SetText([this, &kind] {
@@ -71,7 +72,7 @@ Potions::Potion Potions::BuildPotion(const PotionKind& kind, float y) {
     kit::Number(cooldown, "txtCooldown", kit::Fill(0, 0, 0, 8), [&cooldown] {
         return std::to_string(TruncateToInt(std::ceil(cooldown.value())));
     }).Sized(19);
-    return {&kind, &button};
+    return {&kind, &button, isNeeded};
 }
 
 void Potions::Update() {
@@ -80,7 +81,10 @@ void Potions::Update() {
         ui::Slider& cooldown = *potion.button->cooldown;
         cooldown.SetValue(cooldown.value() - time().delta);
         cooldown.SetActive(cooldown.value() > 0);
-        potion.button->icon->greyed = saves.Get(potion.kind->stock) < 1;
+        // In the order in which a drink asks; the cooldown shows by itself.
+        potion.button->SetReadiness(!(this->*potion.isNeeded)()         ? kit::Readiness::Unavailable
+                                    : saves.Get(potion.kind->stock) < 1 ? kit::Readiness::Unaffordable
+                                                                        : kit::Readiness::Ready);
     }
 }
 
@@ -97,11 +101,11 @@ void Potions::Add(const Potion& potion, int amount, bool uyariCiksinMi) {
     if (uyariCiksinMi) gm.texts->Show(potion.kind->gained, amount);
 }
 
-bool Potions::TryDrink(const Potion& potion, bool needed) {
+bool Potions::TryDrink(const Potion& potion) {
     const PotionKind& kind = *potion.kind;
     ui::Slider& cooldown = *potion.button->cooldown;
     if (!gm.battle->running()) return false;
-    if (!needed) return gm.texts->Refuse(kind.notNeeded);
+    if (!(this->*potion.isNeeded)()) return gm.texts->Refuse(kind.notNeeded);
     if (saves.Get(kind.stock) < 1) return gm.texts->Refuse(kind.noneLeft);
     if (cooldown.value() > 0) return gm.texts->Refuse(kind.notReady);
 
@@ -116,9 +120,17 @@ bool Potions::KontrolEtCaniDoluOlmayanHeroVarMi() const {
     return std::ranges::any_of(gm.battle->meleeHeroes, [](const auto& hero) { return hero->Can < hero->AzamiCan; });
 }
 
+bool Potions::IsHealthNeeded() const {
+    return gm.gate->KapiCani < gm.gate->azamiCan || KontrolEtCaniDoluOlmayanHeroVarMi();
+}
+
+bool Potions::IsManaNeeded() const {
+    return gm.mana->mana < gm.mana->azamiMana;
+}
+
 void Potions::KullanCanIksiri() {
     Gate& gate = *gm.gate;
-    if (!TryDrink(health_, gate.KapiCani < gate.azamiCan || KontrolEtCaniDoluOlmayanHeroVarMi())) return;
+    if (!TryDrink(health_)) return;
     gate.KapiCani = std::min(gate.KapiCani + gate.azamiCan / 5, gate.azamiCan);
     SpawnEffect(scene(), "gate_mend", GatePosition(gm));
     for (const auto& hero : gm.battle->meleeHeroes) {
@@ -129,7 +141,7 @@ void Potions::KullanCanIksiri() {
 
 void Potions::KullanManaIksiri() {
     Mana& pool = *gm.mana;
-    if (TryDrink(mana_, pool.mana < pool.azamiMana)) pool.RestoreMana(pool.azamiMana / 5);
+    if (TryDrink(mana_)) pool.RestoreMana(pool.azamiMana / 5);
 }
 
 }  // namespace hm

@@ -27,15 +27,19 @@ private:
         const PotionKind* kind = nullptr;
         /// Its cooldown slider holds the seconds that are left.
         kit::CooldownWidget* button = nullptr;
+        /// Whether drinking it now would mend anything.
+        bool (Potions::*isNeeded)() const = nullptr;
     };
 
     void Build() override;
     void Update() override;
-    Potion BuildPotion(const PotionKind& kind, float y);
+    Potion BuildPotion(const PotionKind& kind, float x, bool (Potions::*isNeeded)() const);
     void Add(const Potion& potion, int amount, bool uyariCiksinMi);
     /// Uses one up and starts its cooldown, or shows why not and returns false.
-    bool TryDrink(const Potion& potion, bool needed);
+    bool TryDrink(const Potion& potion);
     bool KontrolEtCaniDoluOlmayanHeroVarMi() const;
+    bool IsHealthNeeded() const;
+    bool IsManaNeeded() const;
 
     Potion health_;
     Potion mana_;

@@ -10,6 +10,7 @@
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
 #include "presentation/refresher.h"
+#include "state/wallet.h"
 
 namespace hm {
 namespace {
@@ -50,9 +51,12 @@ void BuildWallCard(Object& card, const GameManager& gm, Saves saves) {
     kit::IconValue(card, "txtGateHitPoints", At(kit::kTopLeft, 144, -39, 64, 18), "health", [&gm] {
         return fmt::format("{:.0f}", gm.gate->azamiCan);
     }).Sized(14);
-    kit::PriceButton(
+    auto& upgrade = kit::PriceButton(
         card, "btnUpgradeWall", At(kit::kTopRight, -55, -28, 96, 42), "gold", "txtWallUpgradeCost",
         [index] { return std::to_string(WallUpgradePrice(index())); }, "UpgradeWall");
+    KeepRefreshed(upgrade, [&upgrade, &gm, index] {
+        upgrade.SetReadiness(kit::AffordableIf(gm.wallet->CanPayGold(WallUpgradePrice(index()))));
+    });
 
     auto& strip = kit::Inset(card, "nextMilestone", At(kit::kBottom, 0, 18, kCardWidth - 14, 24));
     auto& picture = kit::Icon(strip, "imgNextMilestone", At(kit::kLeft, 18, 1, 26, 26));
@@ -85,9 +89,7 @@ void BuildSiegeColumn(Object& column, GameManager& gm, Saves saves, const SiegeU
     auto& button = kit::PriceButton(
         column, "btnUpgrade" + name, At(kit::kBottom, 0, 18, 98, 36), "gold", "txt" + name + "UpgradeCost",
         [level, &upgrade] { return std::to_string(upgrade.PriceAt(level())); }, "Upgrade" + name);
-    KeepRefreshed(column, [&button, &upgrade, saves] {
-        button.greyed = saves.Get(keys::wallSeviyeIndeksi) < upgrade.wallIndexNeeded;
-    });
+    KeepRefreshed(column, [&button, &upgrade, &gm] { button.SetReadiness(gm.siege->ReadinessOf(upgrade)); });
 }
 
 void BuildSiegeCard(Object& card, GameManager& gm, Saves saves, const char* icon, const char* nameKey,

@@ -16,6 +16,9 @@ namespace hm {
 namespace {
 
 constexpr int kMostDecorations = 7;
+/// How far the castle view slides towards a new building: this share of the way to showing it where it shows the
+/// gate, which keeps the rest of the castle in view.
+constexpr float kGlideShare = 0.35f;
 
 /// Gives a building exactly the decorations of its plan.
 void Decorate(Object& building, const BuildingPlan& plan) {
@@ -47,10 +50,33 @@ void CastleScene::SetWall() {
     if (!milestone) return;
     gm.texts->Show(Notice::WallFortified);
     LoadWall();
-    if (milestone->cameraX) {
-        Vec3 target = gm.cameraMovement->camera().localPosition;
-        target.x = *milestone->cameraX;
+    if (!milestone->glides) return;
+    if (const Object* building = BuildingOf(milestone->change)) {
+        // Across the castle view, not towards the wall, and at the camera's height.
+        const CameraPose& castleView = gm.cameraMovement->ViewPose(View::Castle);
+        Vec3 across = castleView.rotation * kRight;
+        across.y = 0;
+        across = glm::normalize(across);
+        const Vec3 gate = platform().assets.Get<WorldLayout>().At("gate").position;
+        Vec3 target = castleView.position + across * (glm::dot(building->position() - gate, across) * kGlideShare);
+        target.y = gm.cameraMovement->camera().localPosition.y;
         gm.cameraMovement->GoturKamerayiBinayaEnum(target);
+    }
+}
+
+const Object* CastleScene::BuildingOf(const CastleChange& change) const {
+    switch (change.kind) {
+        case CastleChange::Kind::Tower:
+            return towerSites_[change.slot].get();
+        case CastleChange::Kind::Catapult:
+        case CastleChange::Kind::CatapultDecoration:
+            return Catapults[change.slot].get();
+        case CastleChange::Kind::Tavern:
+            return CurrentTavern.get();
+        case CastleChange::Kind::Bank:
+            return CurrentBank.get();
+        default:
+            return currentWall.get();
     }
 }
 

@@ -9,6 +9,7 @@ namespace hm {
 class Animator;
 class FriendTowerManager;
 struct BuildingPlan;
+struct CastleChange;
 struct CastlePlan;
 
 /// The buildings that the wall level decides: the wall, the towers, the catapults, the tavern and the bank. Loading
@@ -32,6 +33,8 @@ private:
     void LoadWall();
     void ShowWall(const BuildingPlan& plan);
     void ShowSiegeEngines(const CastlePlan& plan);
+    /// What the change was made to, or null.
+    const Object* BuildingOf(const CastleChange& change) const;
     /// Puts a model on a site in place of what stood there. Returns null if it stands there already.
     Object* Erect(Handle<Object>& site, const std::string& model, std::string_view place, int slot = 0);
 

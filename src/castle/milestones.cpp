@@ -31,24 +31,25 @@ constexpr CastleChange Bank(int tier) {
     return {.kind = Kind::Bank, .step = tier};
 }
 
+constexpr bool kGlide = true;
+
 constexpr Milestone kMilestones[] = {
     {3, WallDecoration(0)},
-    // The first tower stands close under the castle view, where a slide as far as the others' would hide it.
-    {6, Tower(0, 0), -127},
+    {6, Tower(0, 0), kGlide},
     {9, WallDecoration(1)},
-    {12, Catapult(0), -137},
+    {12, Catapult(0), kGlide},
     {15, WallModel(1)},
-    {18, Tavern(0), -143},
-    {21, Tower(1, 0), -137},
+    {18, Tavern(0), kGlide},
+    {21, Tower(1, 0), kGlide},
     {24, WallDecoration(0)},
-    {27, Bank(0), -143},
-    {30, Catapult(1), -137},
+    {27, Bank(0), kGlide},
+    {30, Catapult(1), kGlide},
     {33, WallDecoration(1)},
-    {36, Tower(2, 0), -100},
+    {36, Tower(2, 0), kGlide},
     {39, Bank(1)},
     {42, WallDecoration(2)},
     {45, Tavern(1)},
-    {48, Tower(3, 0), -100},
+    {48, Tower(3, 0), kGlide},
     {51, WallDecoration(3)},
     {54, CatapultDecoration(0, 0)},
     {57, Bank(2)},
@@ -106,9 +107,9 @@ constexpr Milestone kMilestones[] = {
     {213, Tavern(5)},
     {216, Bank(18)},
     {219, Tower(3, 3)},
-    {222, CatapultDecoration(1, 3), -137},
-    {225, Bank(19), -143},
-    {228, Bank(20), -143},
+    {222, CatapultDecoration(1, 3), kGlide},
+    {225, Bank(19), kGlide},
+    {228, Bank(20), kGlide},
 };
 
 /// The decorations that a wall model is built with.

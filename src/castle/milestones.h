@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,8 +23,8 @@ struct CastleChange {
 struct Milestone {
     int wallIndex;
     CastleChange change;
-    /// Where the camera slides to show the change.
-    std::optional<float> cameraX = std::nullopt;
+    /// The camera slides sideways towards the change.
+    bool glides = false;
 };
 
 /// What stands on one building site.

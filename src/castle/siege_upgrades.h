@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+#include "presentation/kit/widgets_fwd.h"
 #include "state/concern.h"
 
 namespace hm {
@@ -19,10 +22,15 @@ public:
     float catapultCd = 0;
 
     float& ValueOf(SiegeStat stat);
+    /// Whether the upgrade can be bought now, by the rules that its purchase obeys.
+    kit::Readiness ReadinessOf(const SiegeUpgrade& upgrade) const;
 
 private:
     void Build() override;
     void Yukle() override;
+    /// Whether the wall is high enough to carry the engines.
+    bool IsBuilt(const SiegeUpgrade& upgrade) const;
+    std::int64_t PriceOf(const SiegeUpgrade& upgrade) const;
     void Buy(const SiegeUpgrade& upgrade);
     void Recompute(const SiegeUpgrade& upgrade);
 };

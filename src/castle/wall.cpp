@@ -21,9 +21,6 @@ struct CameraRise {
 };
 constexpr CameraRise kCameraRises[] = {{kWallModelIndex[1], 11.5f}, {kWallModelIndex[3], 12.2f}};
 
-/// Until the game is next started, the battle view shows more of a wall that has just been raised.
-constexpr float kNewWallCameraX = -124.9f;
-
 }  // namespace
 
 void Wall::Build() {
@@ -52,14 +49,8 @@ void Wall::MoveOntoNewWall() {
     gm.wallUnits->SetArchersPositions();
     gm.wallUnits->SetWizardsPositions();
     gm.heroes->SetRangedHeroesPositions();
-
-    CameraMovement& camera = *gm.cameraMovement;
-    for (const CameraRise& rise : kCameraRises) {
-        if (wallSeviyeIndeksi != rise.wallIndex) continue;
-        camera.battleModeCameraPosition.x = kNewWallCameraX;
-        camera.battleModeCameraPosition.y = rise.height;
-        camera.camera().localPosition.y = rise.height;
-    }
+    // Only the battle view rises: the wall is raised from the castle view, which stays where it is.
+    SetCameraPosition();
 }
 
 }  // namespace hm

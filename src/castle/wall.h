@@ -16,7 +16,7 @@ private:
     void Yukle() override { SetCameraPosition(); }
     /// Raises the battle camera over a taller wall.
     void SetCameraPosition();
-    /// Moves those who stand on the wall, and the cameras, to suit a new wall model.
+    /// Moves those who stand on the wall, and the battle view, to suit a new wall model.
     void MoveOntoNewWall();
 
     /// The level that the player sees, less one.

@@ -92,6 +92,7 @@ void DailyDeals::Refresh() const {
         const FreeRewardInfo& info = kFreeRewards[index];
         const auto& [card, dot] = cards_[index];
         dot->SetActive(IsReady(info));
+        card->button->SetReadiness(kit::ReadyIf(IsReady(info)));
         if (!IsReady(info)) {
             card->SetButton("clock", kit::Tone::Wood);
         } else if (info.videos && !HasAllVideos(info)) {

@@ -3,6 +3,7 @@
 #include "platform/scene/scene.h"
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
+#include "presentation/refresher.h"
 #include "state/game_sounds.h"
 #include "state/wallet.h"
 
@@ -17,8 +18,12 @@ GemUnlock::GemUnlock(GameManager& manager, const GemUnlockOffer& offer) : gm(man
     kit::Icon(window, "icon", At(kit::kLeft, 80, 22, 80, 80), offer.icon);
     description_ = &kit::Inset(window, "description", At(62, 22, 268, 120)).object();
     kit::Button(window, "btnCancel", At(kit::kBottom, -84, 46, 150, 44), Loc("Cancel"), offer.decline, kit::Tone::Red);
-    kit::PriceButton(window, "btnUnlock", At(kit::kBottom, 84, 46, 150, 44), "gem", "txtPrice",
-                     std::to_string(offer.gems), offer.buy);
+    auto& unlock = kit::PriceButton(window, "btnUnlock", At(kit::kBottom, 84, 46, 150, 44), "gem", "txtPrice",
+                                    std::to_string(offer.gems), offer.buy);
+    // Short of gems, the button offers the shop instead.
+    KeepRefreshed(unlock, [&unlock, &gm = gm, gems = gems_] {
+        unlock.SetReadiness(kit::AffordableIf(gm.wallet->CanPayGems(gems)));
+    });
     question_ = &window;
     prompt_ = &kit::Dialog(canvas, offer.promptName, offer.title, Loc("UnlockNeedsGems"), {Loc("Shop"), offer.goToShop},
                            {Loc("Cancel"), offer.closePrompt});
@@ -36,7 +41,7 @@ void GemUnlock::Decline() {
 
 bool GemUnlock::TryPay() {
     question_->SetActive(false);
-    if (gm.wallet->toplamGem() < gems_) {
+    if (!gm.wallet->CanPayGems(gems_)) {
         prompt_->ShowInFront();
         return false;
     }

@@ -6,6 +6,7 @@
 #include "heroes/hero_roster.h"
 #include "heroes/item_widgets.h"
 #include "presentation/effects/special_offer_shine_controller.h"
+#include "presentation/refresher.h"
 
 namespace hm {
 namespace {
@@ -67,7 +68,7 @@ void OffersPanel::ShowSlot(int slot, int offerId) const {
     onScreen->icon->sprite = inList->icon->sprite = EmblemOf(OfferOf(offerId), items_, true);
 }
 
-void OffersPanel::Open(int slot, const Offer& offer) const {
+void OffersPanel::Open(int slot, const Offer& offer, std::function<bool()> canTake) const {
     for (int other = 0; other < kOfferSlotCount; ++other) {
         slots_[other].inList->SetTone(other == slot ? kit::Tone::Gold : kit::Tone::Wood);
     }
@@ -79,6 +80,7 @@ void OffersPanel::Open(int slot, const Offer& offer) const {
     auto& take = kit::IconTextButton(*page_, "btnTakeSpecialOffer", At(kit::kBottomRight, -121, 24, 220, 48), "gift",
                                      Loc("OfferTake"), offer.grant, kit::Tone::Green);
     take.object().Add<SpecialOfferShineController>();
+    KeepRefreshed(take, [&take, canTake = std::move(canTake)] { take.SetReadiness(kit::ReadyIf(canTake())); });
     pnlSpecialOffers->ShowInFront();
 }
 

@@ -21,8 +21,8 @@ public:
 
     /// Makes a slot's buttons lead to an offer, or hides them for `kNoOffer`.
     void ShowSlot(int slot, int offerId) const;
-    /// Opens the window on the offer in a slot.
-    void Open(int slot, const Offer& offer) const;
+    /// Opens the window on the offer in a slot. `canTake` tells whether the inventory has room for it.
+    void Open(int slot, const Offer& offer, std::function<bool()> canTake) const;
     void Close() const;
 
 private:

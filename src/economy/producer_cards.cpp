@@ -34,15 +34,20 @@ ui::Label& AddStock(Object& parent, const ProducerCard& content, const kit::Plac
     return kit::Outlined(parent, NameOf(content, "txtUretilmisMiktar"), place, content.stock);
 }
 
-void AddCost(Object& button, const ProducerCard& content, float x) {
+/// The workers that the next level takes, as the button's label.
+kit::ButtonWidget& AddCost(kit::ButtonWidget& button, const ProducerCard& content, float x) {
     kit::Icon(button, "worker", At(x - 13, 2, 26, 26), "worker");
-    kit::Number(button, "txtGerekliIsciMiktari" + content.suffix, At(x + 13, 2, 26, 24), content.cost).Sized(17);
+    button.label =
+        &kit::Number(button, "txtGerekliIsciMiktari" + content.suffix, At(x + 13, 2, 26, 24), content.cost).Sized(17);
+    return button;
 }
 
-void KeepInStep(Object& card, const ProducerCard& content, ui::Slider& bar, kit::ButtonWidget& collect) {
-    KeepRefreshed(card, [&bar, &collect, progress = content.progress, canCollect = content.canCollect] {
-        bar.SetValue(progress());
-        collect.greyed = !canCollect();
+void KeepInStep(Object& card, const ProducerCard& content, ui::Slider& bar, kit::ButtonWidget& collect,
+                kit::ButtonWidget& upgrade) {
+    KeepRefreshed(card, [&bar, &collect, &upgrade, content] {
+        bar.SetValue(content.progress());
+        collect.SetReadiness(kit::ReadyIf(content.canCollect()));
+        upgrade.SetReadiness(kit::AffordableIf(content.canUpgrade()));
     });
 }
 
@@ -70,7 +75,7 @@ ui::Widget& FillProducerCard(Object& card, const ProducerCard& content) {
     auto& upgrade = ActionButton(card, content, "Upgrade", At(kit::kBottomRight, -79, 30, 142, 44), kit::Tone::Green);
     kit::Number(upgrade, "caption", At(-27, 2, 74, 24), Loc("Upgrade"));
     AddCost(upgrade, content, 38);
-    KeepInStep(card, content, bar, collect);
+    KeepInStep(card, content, bar, collect, upgrade);
     return store;
 }
 
@@ -84,9 +89,10 @@ ui::Widget& FillProducerRow(Object& row, const ProducerCard& content) {
         ActionButton(row, content, "ToplaUrunler", At(kit::kRightEdge, kRowCollectX, 1, 68, 50), kit::Tone::Gold);
     kit::Icon(collect, "yield", At(kit::kLeft, 15, 2, 20, 20), content.yield);
     AddStock(collect, content, kit::Fill(25, 5, 4, 9)).Sized(13);
-    AddCost(ActionButton(row, content, "Upgrade", At(kit::kRightEdge, kRowUpgradeX, 1, 62, 50), kit::Tone::Green),
-            content, 0);
-    KeepInStep(row, content, bar, collect);
+    auto& upgrade =
+        AddCost(ActionButton(row, content, "Upgrade", At(kit::kRightEdge, kRowUpgradeX, 1, 62, 50), kit::Tone::Green),
+                content, 0);
+    KeepInStep(row, content, bar, collect, upgrade);
     return collect;
 }
 

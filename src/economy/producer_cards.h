@@ -22,6 +22,8 @@ struct ProducerCard {
     /// From 0 to 1.
     std::function<float()> progress;
     std::function<bool()> canCollect;
+    /// Whether the workers suffice for the next level.
+    std::function<bool()> canUpgrade;
 };
 
 inline constexpr float kProducerCardWidth = 280;

@@ -8,6 +8,7 @@
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
 #include "state/language/zet_localization.h"
+#include "state/wallet.h"
 
 namespace hm {
 namespace {
@@ -39,8 +40,11 @@ std::string StatusText(Scene& scene, float progress, std::string_view doneKey) {
     return TimeLeftText(scene, static_cast<float>(minutes / 60));
 }
 
-ProducerCard CardOf(Scene& scene, Saves saves, const ProducerInfo& info) {
+ProducerCard CardOf(const GameManager& gm, Saves saves, const ProducerInfo& info) {
+    Scene& scene = gm.scene();
+    const Wallet& wallet = *gm.wallet;
     const auto level = [saves, &info] { return saves.Get(info.level); };
+    const auto cost = [level] { return ProducerUpgradeCost(level()); };
     const auto stock = [saves, &info] { return saves.Get(info.stock); };
     const auto progress = [=] { return stock() / StorageAt(level()); };
     return {.name = std::string(info.name),
@@ -52,13 +56,17 @@ ProducerCard CardOf(Scene& scene, Saves saves, const ProducerInfo& info) {
             .rate = [&scene, level] { return RateText(scene, level()); },
             .stock = [=] { return Whole(stock()) + "\n/" + Whole(StorageAt(level())); },
             .status = [&scene, progress] { return StatusText(scene, progress(), "StorageFull"); },
-            .cost = [level] { return std::to_string(ProducerUpgradeCost(level())); },
+            .cost = [cost] { return std::to_string(cost()); },
             .progress = progress,
-            .canCollect = [stock] { return stock() >= 1; }};
+            .canCollect = [stock] { return stock() >= 1; },
+            .canUpgrade = [&wallet, cost] { return wallet.CanEmployWorkers(cost()); }};
 }
 
-ProducerCard CardOf(Scene& scene, Saves saves, const LabInfo& info, Color color) {
+ProducerCard CardOf(const GameManager& gm, Saves saves, const LabInfo& info, Color color) {
+    Scene& scene = gm.scene();
+    const Wallet& wallet = *gm.wallet;
     const auto level = [saves, &info] { return saves.Get(info.level); };
+    const auto cost = [level] { return LabUpgradeCost(level()); };
     const auto waiting = [saves, &info] { return saves.Get(info.waiting); };
     const auto progress = [saves, &info] {
         return saves.Get(info.finished) ? 1 : saves.Get(info.elapsed) / static_cast<float>(uretimSureKapasitesi);
@@ -78,9 +86,10 @@ ProducerCard CardOf(Scene& scene, Saves saves, const LabInfo& info, Color color)
             .rate = rate,
             .stock = [=] { return fmt::format("{} / {}", waiting(), BatchSizeAt(level())); },
             .status = [&scene, progress] { return StatusText(scene, progress(), "BatchReady"); },
-            .cost = [level] { return std::to_string(LabUpgradeCost(level())); },
+            .cost = [cost] { return std::to_string(cost()); },
             .progress = progress,
-            .canCollect = [waiting] { return waiting() > 0; }};
+            .canCollect = [waiting] { return waiting() > 0; },
+            .canUpgrade = [&wallet, cost] { return wallet.CanEmployWorkers(cost()); }};
 }
 
 ui::Widget& AddWindow(const GameManager& gm, const std::string& name, const std::string& titleKey, float height) {
@@ -121,7 +130,7 @@ ProducerPanel BuildFarmsteadPanel(const GameManager& gm, Saves saves, const Prod
     kit::Body(window, "description", At(kit::kTop, 0, -56, 262, 48), Loc(name + "Description"));
     auto& card = kit::Card(window, "card", Band(84, kProducerCardHeight));
     FillPreview(kit::Inset(window, "nextLevel", Band(257, 64)), saves, info);
-    ProducerCard content = CardOf(gm.scene(), saves, info);
+    ProducerCard content = CardOf(gm, saves, info);
     content.title = Loc(name + "Produce");
     return {&window, {&FillProducerCard(card, content)}};
 }
@@ -136,7 +145,7 @@ ProducerPanel BuildGardenbedPanel(const GameManager& gm, Saves saves) {
     for (int bed = 0; bed < kGardenBedCount; ++bed) {
         const float top = 48 + static_cast<float>(bed) * (kProducerRowHeight + 1);
         auto& row = kit::Card(window, "row", Band(top, kProducerRowHeight));
-        panel.anchors.push_back(&FillProducerRow(row, CardOf(gm.scene(), saves, kProducers[bed])));
+        panel.anchors.push_back(&FillProducerRow(row, CardOf(gm, saves, kProducers[bed])));
     }
     return panel;
 }
@@ -148,7 +157,7 @@ ProducerPanel BuildAlchemyLabPanel(const GameManager& gm, Saves saves) {
         const float top = 31 + static_cast<float>(lab) * (kProducerCardHeight + 2);
         auto& card = kit::Card(window, "card", Band(top, kProducerCardHeight));
         const Color color = lab == kHealthLab ? kit::kRed : kit::kBlue;
-        panel.anchors.push_back(&FillProducerCard(card, CardOf(gm.scene(), saves, kLabs[lab], color)));
+        panel.anchors.push_back(&FillProducerCard(card, CardOf(gm, saves, kLabs[lab], color)));
     }
     return panel;
 }

@@ -89,11 +89,14 @@ void Shop::RefreshDots() const {
     }
 }
 
+std::optional<Notice> Shop::ChestRefusal(const ChestTrade& trade) const {
+    if (!gm.wallet->CanPayGems(trade.price)) return Notice::NotEnoughGems;
+    if (!gm.inventory->SuKadarSlotlukYerVarMi(static_cast<int>(trade.chests.size()))) return Notice::InventoryFull;
+    return std::nullopt;
+}
+
 void Shop::SatinAlChest(const ChestTrade& trade) {
-    if (gm.wallet->toplamGem() < trade.price) return gm.texts->Show(Notice::NotEnoughGems);
-    if (!gm.inventory->SuKadarSlotlukYerVarMi(static_cast<int>(trade.chests.size()))) {
-        return gm.texts->Show(Notice::InventoryFull);
-    }
+    if (const std::optional<Notice> refusal = ChestRefusal(trade)) return gm.texts->Show(*refusal);
     for (const Rarity rarity : trade.chests) gm.inventory->VerItem(ChestId(rarity));
     gm.wallet->AzaltToplamGem(trade.price, true);
     gm.texts->Show(trade.received);

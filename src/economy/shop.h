@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "economy/shop_goods.h"
@@ -39,6 +41,11 @@ private:
     void Yukle() override;
     void OpenTab(ShopTab tab);
     void TurnCardsFaceUp() const;
+
+    /// Why a chest trade cannot go ahead now: the gems first, then the room.
+    std::optional<Notice> ChestRefusal(const ChestTrade& trade) const;
+    /// Keeps a card's button greyed, with a red price, while the gems fall short of `price`.
+    void ShowGemPrice(ShopCard& card, std::int64_t price) const;
 
     void SatinAlChest(const ChestTrade& trade);
     void SatinAlAltinGemle(const GoldTrade& trade);

@@ -8,7 +8,9 @@
 #include "heroes/loot.h"
 #include "platform/content/asset_files.h"
 #include "platform/platform.h"
+#include "presentation/refresher.h"
 #include "state/game_sounds.h"
+#include "state/wallet.h"
 
 // The cards of the shop's own goods, and the actions behind them. The trades themselves are in shop.cpp.
 namespace hm {
@@ -24,6 +26,12 @@ void ScaleByRank(ShopCard& card, int rank) {
 }
 
 }  // namespace
+
+void Shop::ShowGemPrice(ShopCard& card, std::int64_t price) const {
+    KeepRefreshed(card, [&card, &wallet = *gm.wallet, price] {
+        card.button->SetReadiness(kit::AffordableIf(wallet.CanPayGems(price)));
+    });
+}
 
 void Shop::Describe(ShopCard& card, const std::string& flipAction, std::function<std::string()> description) {
     card.AddDescription(std::move(description), flipAction);
@@ -55,6 +63,12 @@ void Shop::BuildChestCards() {
             kit::Icon(*card.stage, "rare", At(-40, -48, 76, 76), PictureOf(chestOf(Rarity::Rare)->ItemIcon));
             kit::Icon(*card.stage, "epic", At(40, -48, 76, 76), PictureOf(chestOf(Rarity::Epic)->ItemIcon));
         }
+        KeepRefreshed(card, [this, &card, &trade] {
+            const std::optional<Notice> refusal = ChestRefusal(trade);
+            card.button->SetReadiness(!refusal                           ? kit::Readiness::Ready
+                                      : refusal == Notice::NotEnoughGems ? kit::Readiness::Unaffordable
+                                                                         : kit::Readiness::Unavailable);
+        });
         actions().Register(card.action.name, [this, &trade] { SatinAlChest(trade); });
         Describe(card, fmt::format("Ac{}SatinAlimAciklama", trade.name), [this, &trade] {
             Span<int> gems{0, 0};
@@ -85,20 +99,22 @@ void Shop::BuildTreasureCards() {
         card.EmphasiseAmount(Loc("Gold"));
         ScaleByRank(card, index);
         if (index % 2 == 1) kit::Icon(*card.stage, "more", At(kit::kBottomLeft, 34, 30, 58, 58), "gold_pile_1");
+        ShowGemPrice(card, trade.price);
         actions().Register(card.action.name, [this, &trade] { SatinAlAltinGemle(trade); });
     }
 
     const auto potions = [this](int index, const std::string& name, const char* title, const char* icon, Color color) {
-        BuildCard(Page(ShopTab::Treasures), CardPlace(index, kCards),
-                  {.name = "btn" + name + "SatinAlim",
-                   .action = "SatinAl" + name,
-                   .title = Loc(title),
-                   .picture = icon,
-                   .backdrop = color,
-                   .detail = fmt::format("×{}", kPotionsPerTrade),
-                   .buttonIcon = "gem",
-                   .buttonText = std::to_string(kPotionsPrice)})
-            .detail->Sized(24);
+        ShopCard& card = BuildCard(Page(ShopTab::Treasures), CardPlace(index, kCards),
+                                   {.name = "btn" + name + "SatinAlim",
+                                    .action = "SatinAl" + name,
+                                    .title = Loc(title),
+                                    .picture = icon,
+                                    .backdrop = color,
+                                    .detail = fmt::format("×{}", kPotionsPerTrade),
+                                    .buttonIcon = "gem",
+                                    .buttonText = std::to_string(kPotionsPrice)});
+        card.detail->Sized(24);
+        ShowGemPrice(card, kPotionsPrice);
     };
     potions(kGoldCards, "CanIksiri", "HealthPotions", "potion_health", backdrop::kHealth);
     potions(kGoldCards + 1, "ManaIksiri", "ManaPotions", "potion_mana", backdrop::kMana);
@@ -118,6 +134,7 @@ void Shop::BuildGoblinCard() {
                                 .buttonIcon = "gem",
                                 .buttonText = std::to_string(Goblin::kPrice)});
     card.detail->Sized(14);
+    ShowGemPrice(card, Goblin::kPrice);
     Describe(card, "AcGoblinAciklama", [this] { return GoblinDescription(); });
 }
 
@@ -148,6 +165,11 @@ void Shop::BuildSkinCards() {
         kit::Named(card.button->label, fmt::format("txtCavalrySkin_{}", number));
         skinCards_[skin] = {&card, &kit::Icon(*card.stage, fmt::format("imgCavalrySkinSelected_{}", number),
                                               At(kit::kBottomLeft, 22, 22, 36, 36), "check")};
+        // Once bought, a skin is worn or taken off for nothing.
+        KeepRefreshed(card, [this, &card, skin] {
+            const bool owned = saves.Get(keys::CavalrySkinAcikMi[skin]);
+            card.button->SetReadiness(kit::AffordableIf(owned || gm.wallet->CanPayGems(kCavalrySkinPrices[skin])));
+        });
         actions().Register(card.action.name, [this, skin] { SatinAlOzelCavalry(skin); });
         Describe(card, fmt::format("AcCavalrySkinAciklama_{}", number), [this, number] {
             return Localized(fmt::format("CavalrySkinStory_{}", number)) + "\n" + Localized("CavalrySkinDescription");

@@ -63,7 +63,8 @@ void SpecialOffers::AktiflestirSpecialOffer(int specialOfferIDsi) {
 bool SpecialOffers::AcSpecialOffersPanel(int specialOfferIDsi) {
     const std::optional<int> slot = SlotOf(specialOfferIDsi);
     if (specialOfferIDsi == kNoOffer || !slot) return false;
-    panel_->Open(*slot, OfferOf(specialOfferIDsi));
+    const Offer offer = OfferOf(specialOfferIDsi);
+    panel_->Open(*slot, offer, [this, offer] { return HasRoomFor(offer); });
     acikOlanSpecialOfferIDsi = specialOfferIDsi;
     gosterilecekSpecialOfferIndeksi = kNoOffer;
     return true;
@@ -74,13 +75,15 @@ void SpecialOffers::KapaSpecialOffersPanel() {
     acikOlanSpecialOfferIDsi = kNoOffer;
 }
 
+bool SpecialOffers::HasRoomFor(const Offer& offer) const {
+    return gm.inventory->SuKadarSlotlukYerVarMi(static_cast<int>(offer.items.size()));
+}
+
 void SpecialOffers::Take(int id) {
     const std::optional<int> slot = SlotOf(id);
     if (!slot) return;
     const Offer offer = OfferOf(id);
-    if (!gm.inventory->SuKadarSlotlukYerVarMi(static_cast<int>(offer.items.size()))) {
-        return gm.texts->Show(Notice::InventoryFull);
-    }
+    if (!HasRoomFor(offer)) return gm.texts->Show(Notice::InventoryFull);
     for (const int item : offer.items) gm.inventory->VerItem(item);
     gm.wallet->ArtirToplamGem(offer.gems, true, false);
     gm.wallet->ArtirToplamAltin(offer.gold, true);

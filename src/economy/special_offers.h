@@ -28,6 +28,7 @@ private:
     /// False for an offer that is in no slot.
     bool AcSpecialOffersPanel(int specialOfferIDsi);
     void KapaSpecialOffersPanel();
+    bool HasRoomFor(const Offer& offer) const;
     void Take(int id);
 
     std::optional<OffersPanel> panel_;

@@ -71,11 +71,16 @@ WornItems Equipment::WornBy(int hero) const {
     return worn;
 }
 
+std::optional<Notice> Equipment::EquipRefusal(const Item& item, int hero, int slot) const {
+    if (!gm.heroes->Owns(hero)) return Notice::HeroLocked;
+    if (!Fits(item, hero, slot)) return Notice::WrongItemSlot;
+    return std::nullopt;
+}
+
 void Equipment::GiyItemi(int hero, int slot, int inventorySlot) {
     const Item* item = gm.inventory->ItemAt(inventorySlot);
     if (!item) return;
-    if (!gm.heroes->Owns(hero)) return gm.texts->Show(Notice::HeroLocked);
-    if (!Fits(*item, hero, slot)) return gm.texts->Show(Notice::WrongItemSlot);
+    if (const std::optional<Notice> refusal = EquipRefusal(*item, hero, slot)) return gm.texts->Show(*refusal);
     Exchange(hero, slot, inventorySlot);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "heroes/hero_stats.h"
 #include "presentation/kit/widgets_fwd.h"
+#include "presentation/notice.h"
 #include "state/concern.h"
 
 namespace hm {
@@ -19,6 +21,8 @@ public:
     WornItems WornBy(int hero) const;
 
     /// Puts on the item of an inventory slot, or says why it cannot be worn there.
+    /// Why the hero cannot put that item on in that slot, or nothing when it can.
+    std::optional<Notice> EquipRefusal(const Item& item, int hero, int slot) const;
     void GiyItemi(int hero, int slot, int inventorySlot);
     /// Takes an item off into an inventory slot. Whatever lies there must fit in its place.
     void CikarItemi(int hero, int slot, int inventorySlot);

@@ -8,6 +8,8 @@
 #include "heroes/heroes_hall.h"
 #include "heroes/item_widgets.h"
 #include "presentation/hud.h"
+#include "presentation/kit/kit.h"
+#include "presentation/refresher.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
 #include "state/game_sounds.h"
 #include "state/wallet.h"
@@ -31,6 +33,14 @@ std::string Stem(int hero, HeroPurchase purchase, const char* ranged = "Range") 
 
 }  // namespace
 
+std::int64_t HeroPurchaseCost(const GameManager& gm, int hero, HeroPurchase purchase) {
+    return purchase == Unlock ? kHeroes[hero].unlockCost : HeroUpgradeCost(gm.heroes->LevelOf(hero));
+}
+
+kit::Readiness HeroPurchaseReadiness(const GameManager& gm, int hero, HeroPurchase purchase) {
+    return kit::AffordableIf(gm.wallet->CanPayGems(HeroPurchaseCost(gm, hero, purchase)));
+}
+
 Action HeroPurchases::AskingAction(int hero, HeroPurchase purchase) {
     return fmt::format("Open{}EminMisin_{}", Stem(hero, purchase, purchase == Unlock ? "Ranged" : "Range"),
                        HeroNumber(hero));
@@ -51,13 +61,14 @@ void HeroPurchases::BuildConfirmationFor(int hero, HeroPurchase purchase) {
         .title = kit::Loc(HeroNameKey(hero)),
         .picture = kit::PictureOf(HeroId(hero)),
         .message = [=, this] { return QuestionAbout(hero, purchase); },
-        .yes = {[=, this] { return std::to_string(CostOf(hero, purchase)); }, buy},
+        .yes = {[=, this] { return std::to_string(HeroPurchaseCost(gm, hero, purchase)); }, buy},
         .no = cancel,
         .currency = "gem",
     };
     const std::string name = fmt::format("pnl{}EminMisin_{}", Stem(hero, purchase), number);
     kit::DialogWidget* dialog = BuildConfirmation(gm.hud->interfaceV(), name, question).dialog;
     DialogsOf(purchase).confirmations[hero] = dialog;
+    KeepRefreshed(*dialog, [=, this] { dialog->yes->SetReadiness(HeroPurchaseReadiness(gm, hero, purchase)); });
 
     actions().Register(AskingAction(hero, purchase).name, [=, this] { Ask(hero, purchase); });
     actions().Register(buy, [=, this] { Buy(hero, purchase); });
@@ -90,10 +101,6 @@ bool HeroPurchases::IsOnSale(int hero, HeroPurchase purchase) const {
     return gm.heroes->Owns(hero) == (purchase == Upgrade);
 }
 
-std::int64_t HeroPurchases::CostOf(int hero, HeroPurchase purchase) const {
-    return purchase == Unlock ? kHeroes[hero].unlockCost : HeroUpgradeCost(gm.heroes->LevelOf(hero));
-}
-
 std::string HeroPurchases::QuestionAbout(int hero, HeroPurchase purchase) const {
     if (purchase == Unlock) {
         return Localized(IsMeleeHero(hero) ? "UnlockMeleeHeroQuestion" : "UnlockRangedHeroQuestion");
@@ -114,8 +121,8 @@ void HeroPurchases::Ask(int hero, HeroPurchase purchase) {
 void HeroPurchases::Buy(int hero, HeroPurchase purchase) {
     if (!IsOnSale(hero, purchase)) return;
     DialogsOf(purchase).confirmations[hero]->SetActive(false);
-    const std::int64_t cost = CostOf(hero, purchase);
-    if (gm.wallet->toplamGem() < cost) {
+    const std::int64_t cost = HeroPurchaseCost(gm, hero, purchase);
+    if (!gm.wallet->CanPayGems(cost)) {
         OfferShop(hero, purchase);
     } else {
         gm.wallet->AzaltToplamGem(static_cast<int>(cost), false);

@@ -11,6 +11,11 @@ namespace hm {
 
 enum class HeroPurchase { Unlock, Upgrade };
 
+/// The gems that the purchase costs now.
+std::int64_t HeroPurchaseCost(const GameManager& gm, int hero, HeroPurchase purchase);
+/// Whether the gems suffice; short of them, the purchase offers the shop.
+kit::Readiness HeroPurchaseReadiness(const GameManager& gm, int hero, HeroPurchase purchase);
+
 /// Sells heroes and their levels for gems: asks first, and offers the shop when the gems are short.
 class HeroPurchases : public Concern {
 public:
@@ -31,7 +36,6 @@ private:
 
     Dialogs& DialogsOf(HeroPurchase purchase) { return dialogs_[static_cast<int>(purchase)]; }
     bool IsOnSale(int hero, HeroPurchase purchase) const;
-    std::int64_t CostOf(int hero, HeroPurchase purchase) const;
     std::string QuestionAbout(int hero, HeroPurchase purchase) const;
 
     void Ask(int hero, HeroPurchase purchase);

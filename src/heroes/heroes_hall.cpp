@@ -16,6 +16,8 @@
 #include "presentation/camera/camera_movement.h"
 #include "presentation/camera/swipe_input.h"
 #include "presentation/hud.h"
+#include "presentation/kit/kit.h"
+#include "presentation/refresher.h"
 #include "presentation/world.h"
 #include "state/game_sounds.h"
 #include "troops/troop_stats.h"
@@ -58,6 +60,10 @@ void HeroesHall::BindTexts() {
     const auto level = [this] { return gm.heroes->LevelOf(shownIndex_); };
     panel_.txtHeroLevel->SetText([this, level] { return fmt::format("{} {}", Localized("Level"), level()); });
     panel_.btnUpgradeHero->label->SetText([level] { return std::to_string(HeroUpgradeCost(level())); });
+    KeepRefreshed(*panel_.pnlHeroesHall, [this] {
+        panel_.btnUnlockHero->SetReadiness(HeroPurchaseReadiness(gm, shownIndex_, HeroPurchase::Unlock));
+        panel_.btnUpgradeHero->SetReadiness(HeroPurchaseReadiness(gm, shownIndex_, HeroPurchase::Upgrade));
+    });
     for (int stat = 0; stat < kStatCount; ++stat) {
         panel_.stats[stat].value->SetText([this, stat] { return StatText(gm.heroes->StatsOf(shownIndex_), stat); });
     }

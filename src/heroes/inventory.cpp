@@ -11,6 +11,8 @@
 #include "platform/platform.h"
 #include "presentation/floating_texts.h"
 #include "presentation/hud.h"
+#include "presentation/kit/kit.h"
+#include "presentation/refresher.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
 #include "state/game_sounds.h"
 #include "state/wallet.h"
@@ -30,6 +32,10 @@ struct PageSale {
 PageSale SaleOf(int page) {
     return page == 1 ? PageSale{"Ikinci", keys::ikinciInventoryAcikMi, false, 25000}
                      : PageSale{"Ucuncu", keys::ucuncuInventoryAcikMi, true, 500};
+}
+
+bool CanPay(const Wallet& wallet, const PageSale& sale) {
+    return sale.forGems ? wallet.CanPayGems(sale.price) : wallet.CanPayGold(sale.price);
 }
 
 }  // namespace
@@ -63,7 +69,11 @@ void Inventory::BuildPageSale(int page) {
                                 cancel,
                                 sale.forGems ? "gem" : "gold"};
     const std::string name = fmt::format("pnl{}InventorySatinAlEminMisin", sale.ordinal);
-    saleDialogs_[page] = BuildConfirmation(gm.hud->interfaceV(), name, question).dialog;
+    kit::DialogWidget* dialog = BuildConfirmation(gm.hud->interfaceV(), name, question).dialog;
+    saleDialogs_[page] = dialog;
+    KeepRefreshed(*dialog, [dialog, &wallet = *gm.wallet, sale] {
+        dialog->yes->SetReadiness(kit::AffordableIf(CanPay(wallet, sale)));
+    });
     actions().Register(buy, [this, page] { BuyPage(page); });
     actions().Register(cancel, [this, page] {
         gm.sounds->OynatButonSesi();

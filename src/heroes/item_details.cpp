@@ -11,6 +11,8 @@
 #include "heroes/loot.h"
 #include "presentation/effects/flying_icons.h"
 #include "presentation/floating_texts.h"
+#include "presentation/kit/kit.h"
+#include "presentation/refresher.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
 #include "state/game_sounds.h"
 #include "state/wallet.h"
@@ -36,6 +38,14 @@ void ItemDetails::Build() {
     actions().Register("CloseItemDetails", [this] {
         gm.sounds->OynatButonSesi();
         CloseItemDetails();
+    });
+    KeepRefreshed(*panel_.pnlItemDetails, [this] {
+        const Item* item = ShownItem();
+        if (!item) return;
+        const int hero = gm.heroesHall->gosterilenHeroIndeksi();
+        panel_.btnEquipItem->SetReadiness(
+            kit::ReadyIf(!gm.equipment->EquipRefusal(*item, hero, GetirEquipmentIndeksi(item->itemType))));
+        panel_.btnUnequipItem->SetReadiness(kit::ReadyIf(gm.inventory->GetirIlkBosSlot() >= 0));
     });
 }
 

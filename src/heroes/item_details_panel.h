@@ -17,8 +17,8 @@ struct ItemDetailsPanel {
     ui::Label* txtItemClass = nullptr;
     /// The parent of each is its row.
     std::vector<ui::Label*> stats;
-    ui::Button* btnEquipItem = nullptr;
-    ui::Button* btnUnequipItem = nullptr;
+    kit::ButtonWidget* btnEquipItem = nullptr;
+    kit::ButtonWidget* btnUnequipItem = nullptr;
     ui::Button* btnDisenchant = nullptr;
     ui::Label* txtDisenchantGems = nullptr;
 };

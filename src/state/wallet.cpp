@@ -62,19 +62,19 @@ void Wallet::ArtirBostakiIsciSayisi(int amount) {
 }
 
 bool Wallet::TryPayGold(std::int64_t price) {
-    if (toplamAltin() < price) return gm.texts->Refuse(Notice::NotEnoughGold);
+    if (!CanPayGold(price)) return gm.texts->Refuse(Notice::NotEnoughGold);
     AzaltToplamAltin(Saturate(price));
     return true;
 }
 
 bool Wallet::TryPayGems(std::int64_t price, bool gemSesiOynatilsinMi) {
-    if (toplamGem() < price) return gm.texts->Refuse(Notice::NotEnoughGems);
+    if (!CanPayGems(price)) return gm.texts->Refuse(Notice::NotEnoughGems);
     AzaltToplamGem(Saturate(price), gemSesiOynatilsinMi);
     return true;
 }
 
 bool Wallet::TryEmployWorkers(std::int64_t count) {
-    if (bostakiIsciSayisi() < count) return gm.texts->Refuse(Notice::NotEnoughWorkers);
+    if (!CanEmployWorkers(count)) return gm.texts->Refuse(Notice::NotEnoughWorkers);
     saves.Add(keys::bostakiIsciSayisi, -Saturate(count));
     return true;
 }

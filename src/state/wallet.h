@@ -29,6 +29,11 @@ public:
     void AzaltToplamAltin(int amount);
     void AzaltToplamGem(int amount, bool gemSesiOynatilsinMi);
 
+    /// Whether the funds suffice for a price; the payments below ask the same.
+    bool CanPayGold(std::int64_t price) const { return toplamAltin() >= price; }
+    bool CanPayGems(std::int64_t price) const { return toplamGem() >= price; }
+    bool CanEmployWorkers(std::int64_t count) const { return bostakiIsciSayisi() >= count; }
+
     /// These pay a price if the funds suffice, and otherwise show the refusal and return false.
     [[nodiscard]] bool TryPayGold(std::int64_t price);
     [[nodiscard]] bool TryPayGems(std::int64_t price, bool gemSesiOynatilsinMi = true);

@@ -13,10 +13,15 @@ bool TalentManager::IsOpen(const Talent& talent) const {
     return !needed || (IsCapped(*needed) && IsOpen(*needed));
 }
 
-TalentManager::Purchase TalentManager::Upgrade(const Talent& talent) {
+TalentManager::Purchase TalentManager::Assess(const Talent& talent) const {
     if (talent.needs() && !IsCapped(*talent.needs())) return Purchase::PrerequisiteMissing;
     if (IsCapped(talent)) return Purchase::AtCap;
     if (saves.Get(keys::talentPoint) < 1) return Purchase::NoPoint;
+    return Purchase::Bought;
+}
+
+TalentManager::Purchase TalentManager::Upgrade(const Talent& talent) {
+    if (const Purchase answer = Assess(talent); answer != Purchase::Bought) return answer;
     gm.playerLevel->HarcaTalentPoint();
     saves.Add(talent.level, 1);
     ApplyAtOnce(talent);

@@ -17,6 +17,8 @@ public:
     /// Whether every talent between it and its root stands at its cap.
     bool IsOpen(const Talent& talent) const;
 
+    /// What an upgrade would come to now, without buying.
+    Purchase Assess(const Talent& talent) const;
     /// Buys one level for one talent point.
     Purchase Upgrade(const Talent& talent);
 

@@ -138,7 +138,7 @@ void TalentScreen::RefreshCard() {
     panel_.btnUpgradeTalent->action = UpgradeAction(talent);
     panel_.btnUpgradeTalent->label->SetText(kit::Loc(capped ? "MAX" : "Upgrade"));
     panel_.btnUpgradeTalent->SetTone(capped ? kit::Tone::Gold : kit::Tone::Green);
-    panel_.btnUpgradeTalent->greyed = !gm.talents->IsOpen(talent);
+    panel_.btnUpgradeTalent->SetReadiness(kit::ReadyIf(gm.talents->Assess(talent) == TalentManager::Purchase::Bought));
 }
 
 }  // namespace hm

@@ -15,7 +15,7 @@
 namespace hm {
 
 void TroopsManager::Build() {
-    panel_ = BuildTroopsPanel(gm.hud->interfaceV(), saves);
+    panel_ = BuildTroopsPanel(gm.hud->interfaceV(), saves, *gm.wallet);
     gm.cameraMovement->SetPanel(View::Troops, *panel_.pnlTroops, {.opened = [this] { HideSheets(); }});
 
     for (const TroopInfo& info : kTroops) {

@@ -9,6 +9,7 @@
 #include "platform/scene/scene.h"
 #include "presentation/kit/kit.h"
 #include "presentation/refresher.h"
+#include "state/wallet.h"
 #include "troops/element_table.h"
 #include "troops/formations.h"
 #include "troops/troop_sheets.h"
@@ -88,7 +89,7 @@ void BuildPosts(Object& inset, Saves saves, const TroopInfo& info) {
     });
 }
 
-void BuildCard(Object& card, Saves saves, const TroopInfo& info) {
+void BuildCard(Object& card, Saves saves, const Wallet& wallet, const TroopInfo& info) {
     const std::string name(info.name);
     const auto level = [saves, &info] { return saves.Get(info.level); };
 
@@ -103,9 +104,12 @@ void BuildCard(Object& card, Saves saves, const TroopInfo& info) {
 
     BuildStats(card, saves, info.troop);
     BuildPosts(kit::Inset(card, "posts", At(kit::kBottom, 0, 84, kCardWidth - 10, 60)), saves, info);
-    kit::PriceButton(
+    const auto price = [level, &info] { return TroopUpgradePrice(info.troop, level()); };
+    auto& upgrade = kit::PriceButton(
         card, "btnUpgrade" + name, At(kit::kBottom, 0, 29, kCardWidth - 10, 42), "gold", "txt" + name + "UpgradeCost",
-        [level, &info] { return std::to_string(TroopUpgradePrice(info.troop, level())); }, "Upgrade" + name);
+        [price] { return std::to_string(price()); }, "Upgrade" + name);
+    KeepRefreshed(upgrade,
+                  [&upgrade, &wallet, price] { upgrade.SetReadiness(kit::AffordableIf(wallet.CanPayGold(price()))); });
 }
 
 /// The place under the card in that column.
@@ -124,7 +128,7 @@ void BuildElementButton(Object& window, Saves saves, const ElementSet& set, cons
 
 }  // namespace
 
-TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves) {
+TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves, const Wallet& wallet) {
     auto& window = kit::Window(canvas, "TroopsPanel", At(0, -27, 776, 388), Loc("Troops"), "KapaHerhangiBirPanel");
     kit::Named(window.close, "btnCloseTroops");
 
@@ -132,7 +136,8 @@ TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves) {
     auto& roster = kit::Group(area, "roster");
     const kit::Grid cards{.columns = 6, .cell = {kCardWidth, 292}, .gap = {kCardGap, 0}};
     for (const TroopInfo& info : kTroops) {
-        BuildCard(kit::Card(roster, "card" + std::string(info.name), cards[static_cast<int>(info.troop)]), saves, info);
+        BuildCard(kit::Card(roster, "card" + std::string(info.name), cards[static_cast<int>(info.troop)]), saves,
+                  wallet, info);
     }
 
     kit::IconTextButton(window, "btnTroopDetails", Footer(0), "info", Loc("TroopDetails"), "AcTroopDetails");

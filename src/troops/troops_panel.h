@@ -6,6 +6,7 @@ namespace hm {
 
 class Object;
 class Saves;
+class Wallet;
 
 /// A card for each troop, and three sheets that can take the cards' place. It keeps itself up to date.
 struct TroopsPanel {
@@ -15,6 +16,6 @@ struct TroopsPanel {
     ui::Widget* TroopsDetails = nullptr;
 };
 
-TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves);
+TroopsPanel BuildTroopsPanel(Object& canvas, Saves saves, const Wallet& wallet);
 
 }  // namespace hm

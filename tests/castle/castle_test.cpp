@@ -75,8 +75,13 @@ TEST_F(CastleTest, ANewWallRaisesTheBattleCameraAndBringsItsOwnGate) {
     game.saves().Set(keys::wallSeviyeIndeksi, 14);
     game.saves().Set(keys::toplamAltin, 1807);
     game.Start();
-    game.Do("UpgradeWall");
-    EXPECT_EQ(gm().cameraMovement->battleModeCameraPosition, Vec3(-124.9f, 11.5f, -19));
+    game.Tap("SwitchToCastle");
+    game.Wait(3);
+    const Vec3 castleView = gm().cameraMovement->camera().localPosition;
+    game.Tap("UpgradeWall");
+    // The battle view rises over the taller wall as it will after the next start; the castle view stays put.
+    EXPECT_EQ(gm().cameraMovement->battleModeCameraPosition, Vec3(-118.2f, 11.5f, -19));
+    EXPECT_EQ(gm().cameraMovement->camera().localPosition, castleView);
 
     gm().gate->Open();
     game.Wait(3);
@@ -97,23 +102,29 @@ TEST_F(CastleTest, AMilestoneGlidesToItsChangeAndOnlyAnotherGlideStopsIt) {
     game.Start();
     game.Do("SwitchToCastle");
     game.Wait(3);
-    const auto cameraX = [this] { return gm().cameraMovement->camera().localPosition.x; };
+    const auto camera = [this] { return gm().cameraMovement->camera().localPosition; };
     const auto upgrade = [this](int times) {
         for (int time = 0; time < times; ++time) game.Do("UpgradeWall");
         game.Step();
     };
+    const Vec3 castleView = camera();
 
+    // The first tower stands on the wall's left: the view slides that way, across itself and at its height.
     upgrade(1);
-    const float leaving = cameraX();
+    const Vec3 leaving = camera();
     upgrade(3);
-    EXPECT_NE(cameraX(), leaving);
+    EXPECT_NE(camera(), leaving);
     game.Wait(3);
-    EXPECT_NEAR(cameraX(), MilestoneAt(6)->cameraX.value(), 1);
+    const Vec3 towardsTheFirst = camera();
+    EXPECT_LT(towardsTheFirst.z, castleView.z - 2);
+    EXPECT_FLOAT_EQ(towardsTheFirst.y, castleView.y);
+    EXPECT_NEAR(towardsTheFirst.x, castleView.x, 1);
 
+    // The second stands on its right.
     upgrade(9);
     upgrade(3);
     game.Wait(3);
-    EXPECT_NEAR(cameraX(), MilestoneAt(21)->cameraX.value(), 1);
+    EXPECT_GT(camera().z, castleView.z + 2);
 }
 
 TEST_F(CastleTest, PricesBeyondAnyPurseAreRefused) {

@@ -133,13 +133,27 @@ TEST_F(SceneTest, ActionsRefuseArgumentsThatDoNotFit) {
     EXPECT_EQ(errors, 4);
 }
 
-TEST_F(SceneTest, CameraRayAndProjectionAgree) {
-    const auto& camera = scene().Create("camera", {3, 10, -20}, Euler(35, 20, 0)).Add<Camera>();
-    const Ray ray = camera.ScreenPointToRay({960, 180});
-    const Vec3 point = ray.origin + ray.direction * 12.f;
-    EXPECT_NEAR(glm::distance(Vec2(camera.WorldToScreenPoint(point)), Vec2(960, 180)), 0, 0.01);
-    const Vec4 clip = camera.Projection(screen.aspect()) * camera.View() * Vec4(point, 1);
-    EXPECT_NEAR(glm::distance(Vec2(clip) / clip.w, Vec2(0.5f, 0.5f)), 0, 1e-4);
+TEST_F(SceneTest, CameraRayAndProjectionAgreeAlsoOnAScreenSquarerThanItsFraming) {
+    auto& camera = scene().Create("camera", {3, 10, -20}, Euler(35, 20, 0)).Add<Camera>();
+    for (const float narrowest : {0.f, 16.f / 9}) {
+        for (const int width : {1280, 960}) {
+            screen.width = width;
+            camera.narrowestAspect = narrowest;
+            const Vec2 pixel = screen.size() * Vec2(0.75f, 0.25f);
+            const Ray ray = camera.ScreenPointToRay(pixel);
+            const Vec3 point = ray.origin + ray.direction * 12.f;
+            EXPECT_NEAR(glm::distance(Vec2(camera.WorldToScreenPoint(point)), pixel), 0, 0.01) << width;
+            const Vec4 clip = camera.Projection(screen.aspect()) * camera.View() * Vec4(point, 1);
+            EXPECT_NEAR(glm::distance(Vec2(clip) / clip.w, Vec2(0.5f, 0.5f)), 0, 1e-4) << width;
+        }
+    }
+    // Framed for 16:9, a 4:3 screen shows as much to each side and more above and below.
+    screen.width = 1280;
+    const Vec3 edge = camera.ScreenPointToRay({1280, 0}).direction;
+    screen.width = 960;
+    const Vec3 seen = camera.WorldToScreenPoint(camera.object().position() + edge);
+    EXPECT_NEAR(seen.x, 960, 0.1);
+    EXPECT_GT(seen.y, 0);
 }
 
 TEST_F(SceneTest, AQuickSwipeIsSeenToBeginMoveAndEnd) {

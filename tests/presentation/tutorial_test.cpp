@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -5,8 +7,12 @@
 #include "battle/outcome.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/arrangement.h"
+#include "platform/ui/image.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/label.h"
 #include "platform/ui/widget.h"
+#include "presentation/layers.h"
 #include "presentation/tutorial/tutorial_steps.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
 #include "support/game_fixture.h"
@@ -80,6 +86,68 @@ TEST_F(TutorialTest, ThePointerHidesNoOtherControl) {
         }
     });
 }
+
+/// The steward's words and pointer must hide nothing that matters on a screen of that shape, in that language.
+struct SpeechCase {
+    const char* language;
+    Screen screen;
+};
+
+void PrintTo(const SpeechCase& look, std::ostream* out) {
+    *out << look.language << " " << look.screen.width << "x" << look.screen.height;
+}
+
+class TutorialSpeechTest : public TutorialTest, public testing::WithParamInterface<SpeechCase> {};
+
+TEST_P(TutorialSpeechTest, HidesNoControlTitlePurseOrText) {
+    game.saves().Set(keys::DilSecenegi, GetParam().language);
+    game.screen = GetParam().screen;
+    game.Start();
+    const Object& guide = *gm().scene().Find("tutorialDescription");
+    const Object& speech = *guide.Find("speech");
+    const Object& pointer = *guide.Find("pointer");
+    int looked = 0;
+    FollowUntil(kStepCount, [&] {
+        ++looked;
+        game.Wait(0.5);  // Until the panels have come to rest.
+        const ui::Rect words = ui::ScreenRectOf(speech).value();
+        const auto hides = [&](const ui::Rect& rect) {
+            const ui::Rect shared = words.Intersect(rect);
+            return shared.size().x > 1 && shared.size().y > 1;
+        };
+        const int step = tutorial().step();
+        const Object& focus = tutorial().focus()->object();
+        const ui::Rect arrow = ui::ScreenRectOf(pointer).value();
+        EXPECT_FALSE(hides(tutorial().focus()->ScreenRect())) << "step " << step << " hides its control";
+        EXPECT_FALSE(hides(arrow)) << "step " << step << " hides its pointer";
+        for (const ui::Placed& placed : ui::Arrange(gm().scene())) {
+            const Object& shown = placed.widget->object();
+            if (shown.IsWithin(guide) || placed.tint.a <= 0) continue;
+            const ui::Rect letters = ui::LetterRect(placed);
+            EXPECT_FALSE(!letters.empty() && !shown.IsWithin(focus) && arrow.Contains(letters.centre()))
+                << "step " << step << " points over the text of " << shown.parent()->name;
+            const auto* image = dynamic_cast<const ui::Image*>(placed.widget);
+            const bool ribbon = image && image->sprite.id == "kit/ribbon";
+            const bool counter = placed.sortingOrder == layer::kCounters && !letters.empty();
+            if (ribbon || counter) {
+                const ui::Rect rect = ribbon ? placed.frame.ScreenRect() : letters;
+                EXPECT_FALSE(hides(rect)) << "step " << step << " hides " << shown.parent()->name << "/" << shown.name;
+            }
+        }
+    });
+    EXPECT_EQ(looked, kStepCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialSpeechTest,
+                         testing::Values(SpeechCase{"ENGLISH", {1280, 720}}, SpeechCase{"ENGLISH", {1600, 720}},
+                                         SpeechCase{"ENGLISH", {960, 720}}, SpeechCase{"GERMAN", {1280, 720}},
+                                         SpeechCase{"GERMAN", {1600, 720}}, SpeechCase{"GERMAN", {960, 720}},
+                                         SpeechCase{"ARABIC", {1280, 720}}, SpeechCase{"ARABIC", {1600, 720}},
+                                         SpeechCase{"ARABIC", {960, 720}}),
+                         [](const testing::TestParamInfo<SpeechCase>& info) {
+                             return fmt::format("{}_{}x{}", info.param.language, info.param.screen.width,
+                                                info.param.screen.height);
+                         });
 
 TEST_F(TutorialTest, ALostDayIsTaughtAgainAndCannotBeLeft) {
     game.Start();

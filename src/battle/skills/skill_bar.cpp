@@ -39,7 +39,7 @@ SkillBar::Slot SkillBar::BuildSlot(const SkillInfo& info) {
 
     kit::Icon(button, "imgMana", kit::At(kit::kBottom, -12, 1, 15, 15), "mana");
     button.label->SetPlace(kit::At(kit::kBottom, 7, 0, 26, 18));
-    button.label->SetText([this, skill] { return RoundedUp(Cost(skill)); });
+    button.label->Colored(kManaText).SetText([this, skill] { return RoundedUp(Cost(skill)); });
 
     auto& glow = kit::Glow(button, "imgAiming", kit::Fill(-24, -24, -24, -24));
     glow.object().SetSiblingIndex(0);
@@ -68,10 +68,16 @@ void SkillBar::Update() {
         if (!button.shown()) continue;
         button.cooldown->SetValue(button.cooldown->value() - time().delta);
         button.cooldown->SetActive(button.cooldown->value() > 0);
-        const bool affordable = CanPay(info.skill);
-        button.icon->greyed = !affordable;
-        button.label->Colored(affordable ? kManaText : kit::kRed);
+        // In the order in which a cast asks; the cooldown shows by itself.
+        const auto& condition = conditions_[static_cast<std::size_t>(info.skill)];
+        button.SetReadiness(!CanPay(info.skill)         ? kit::Readiness::Unaffordable
+                            : condition && !condition() ? kit::Readiness::Unavailable
+                                                        : kit::Readiness::Ready);
     }
+}
+
+void SkillBar::SetCondition(Skill skill, std::function<bool()> condition) {
+    conditions_[static_cast<std::size_t>(skill)] = std::move(condition);
 }
 
 bool SkillBar::IsOwned(Skill skill) const {

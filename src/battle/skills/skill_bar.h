@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "battle/skills/skill.h"
 #include "platform/scene/object.h"
@@ -32,6 +33,10 @@ public:
     void StartCooldown(Skill skill, float seconds);
     void ResetCooldowns();
 
+    /// A further condition that the skill's cast checks, such as a hero that must stand. While it fails, the button
+    /// greys.
+    void SetCondition(Skill skill, std::function<bool()> condition);
+
     /// Lights up the button of a skill that waits for its target.
     void SetAiming(Skill skill, bool aiming);
 
@@ -52,6 +57,7 @@ private:
     GameManager& gm;
     const Saves saves;
     std::array<Slot, kSkillCount> slots_;
+    std::array<std::function<bool()>, kSkillCount> conditions_;
 };
 
 }  // namespace hm

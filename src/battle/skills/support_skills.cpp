@@ -28,6 +28,11 @@ void SupportSkills::Build() {
     actions().Register("KullanMeleeHeroSkill", this, &SupportSkills::KullanMeleeHeroSkill);
     actions().Register("KullanHealSkill", this, &SupportSkills::KullanHealSkill);
     actions().Register("KullanSwordsmanSpecialSkill", this, &SupportSkills::KullanSwordsmanSpecialSkill);
+    bar().SetCondition(Skill::MeleeHero, [this] { return BlastHero() != nullptr; });
+}
+
+FriendlySwordsmanManager* SupportSkills::BlastHero() const {
+    return FindHero(gm.battle->meleeHeroes, kBlastHero);
 }
 
 SkillBar& SupportSkills::bar() const {
@@ -45,7 +50,7 @@ void SupportSkills::KullanArcherBuff() {
 
 void SupportSkills::KullanMeleeHeroSkill() {
     if (!bar().CheckReadyAndMana(Skill::MeleeHero)) return;
-    FriendlySwordsmanManager* hero = FindHero(gm.battle->meleeHeroes, kBlastHero);
+    FriendlySwordsmanManager* hero = BlastHero();
     if (!hero) return gm.texts->Show(Notice::HeroDead);
     hero->object().CreateChild("shockWave").Add<MeleeHeroSkillManager>(gm);
     StartRoutine(SesCikarMeleeHeroSkill());

@@ -4,6 +4,7 @@
 
 namespace hm {
 
+class FriendlySwordsmanManager;
 class SkillBar;
 
 /// The skills that work through the player's own units. Those that strengthen or heal are cast, and paid for, also
@@ -15,6 +16,8 @@ public:
 private:
     void Build() override;
     SkillBar& bar() const;
+    /// The hero whose blast the skill sets off, while it stands.
+    FriendlySwordsmanManager* BlastHero() const;
 
     void KullanArcherBuff();
     void KullanMeleeHeroSkill();

@@ -90,7 +90,8 @@ int DrawShadows(const std::vector<DrawItem>& items, const Viewpoint& viewpoint, 
 }  // namespace
 
 int DrawFigures(std::vector<DrawItem>& items, const Viewpoint& viewpoint, const Quality& quality,
-                const ShadowMap& shadows, MeshPainter& painter, SpriteBatch& sprites, ScreenTiles& drawnOn) {
+                const ShadowMap& shadows, MeshPainter& painter, SpriteBatch& sprites, ScreenTiles& drawnOn,
+                bool markEdges) {
     std::erase_if(items, [&](const DrawItem& item) { return item.opacity <= 0 || !viewpoint.Sees(Reach(item)); });
     // The opaque ones from near to far, then the fading ones from far to near.
     std::ranges::sort(items, {}, [&](const DrawItem& item) {
@@ -105,6 +106,11 @@ int DrawFigures(std::vector<DrawItem>& items, const Viewpoint& viewpoint, const 
     glEnable(GL_DEPTH_TEST);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
     painter.BeginWorld(viewpoint, shadows);
+    if (markEdges) {
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_ALWAYS, 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    }
     int flushedAt = 0;
     for (const DrawItem& item : items) {
         if (item.opacity < 1) glEnable(GL_BLEND);

@@ -17,14 +17,23 @@ enum class MovingShadows {
     Exact,
 };
 
-enum class AntiAliasing { Never, WhileCameraRests, Always };
+enum class AntiAliasing {
+    Never,
+    /// The scenery with four samples a pixel, kept while the camera rests, and the figures' edges smoothed over it.
+    WhileCameraRests,
+    /// Everything with four samples a pixel, in every frame.
+    Always,
+};
 
 /// What a quality level turns on.
 struct Quality {
     /// The width of the scenery's shadow map.
     int shadowMapSize;
-    /// Blurred shadow edges, darkening around the foot of things, and mottled ground.
+    /// Soft shadow edges, darkening around the foot of things, and mottled ground.
     bool richScenery;
+    /// The edges of the scenery's shadows blurred by three looks at the map a pixel instead of one. In the game's
+    /// views a texel of the finer maps is no larger than a pixel, where the blur cannot be seen.
+    bool blurredShadowEdges;
     MovingShadows movingShadows;
     AntiAliasing antiAliasing;
     /// The share of each effect's particles that is drawn.
@@ -36,12 +45,12 @@ struct Quality {
 };
 
 inline constexpr std::array<Quality, GraphicsSettings::kHighestQuality + 1> kQualityLevels = {{
-    {1024, false, MovingShadows::Spot, AntiAliasing::Never, 0.35f, 2.6f},
-    {2048, false, MovingShadows::Spot, AntiAliasing::Never, 0.5f, 2.3f},
-    {2048, true, MovingShadows::Limbs, AntiAliasing::Never, 0.75f, 2.0f},
-    {4096, true, MovingShadows::Limbs, AntiAliasing::WhileCameraRests, 1.0f, 1.8f},
-    {4096, true, MovingShadows::Exact, AntiAliasing::WhileCameraRests, 1.0f, 1.0f},
-    {8192, true, MovingShadows::Exact, AntiAliasing::Always, 1.0f, 0.0f},
+    {1024, false, false, MovingShadows::Spot, AntiAliasing::Never, 0.35f, 2.6f},
+    {2048, false, false, MovingShadows::Spot, AntiAliasing::Never, 0.5f, 2.3f},
+    {2048, true, true, MovingShadows::Limbs, AntiAliasing::Never, 0.75f, 2.0f},
+    {4096, true, false, MovingShadows::Limbs, AntiAliasing::WhileCameraRests, 1.0f, 1.8f},
+    {4096, true, false, MovingShadows::Exact, AntiAliasing::WhileCameraRests, 1.0f, 1.0f},
+    {8192, true, false, MovingShadows::Exact, AntiAliasing::Always, 1.0f, 0.0f},
 }};
 
 inline const Quality& QualityOf(const GraphicsSettings& settings) {

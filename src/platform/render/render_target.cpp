@@ -5,7 +5,8 @@ namespace {
 
 /// The one sample count that every OpenGL ES 3.0 driver has.
 constexpr GLsizei kSampleCount = 4;
-constexpr GLenum kDepthFormat = GL_DEPTH_COMPONENT32F;
+/// With a stencil, so that the figures can mark where their edges are to be smoothed.
+constexpr GLenum kDepthFormat = GL_DEPTH24_STENCIL8;
 
 void AttachSamples(const gl::Renderbuffer& buffer, GLenum attachment, GLenum format, glm::ivec2 size) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
@@ -21,13 +22,13 @@ RenderTarget::RenderTarget(glm::ivec2 size, bool antiAliased)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_.id(), 0);
     if (!antiAliased) {
         depth_ = gl::MakeTexture(size, kDepthFormat, GL_NEAREST);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_.id(), 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, depth_.id(), 0);
         return;
     }
     samples_.emplace();
     glBindFramebuffer(GL_FRAMEBUFFER, samples_->framebuffer.id());
     AttachSamples(samples_->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-    AttachSamples(samples_->depth, GL_DEPTH_ATTACHMENT, kDepthFormat, size);
+    AttachSamples(samples_->depth, GL_DEPTH_STENCIL_ATTACHMENT, kDepthFormat, size);
 }
 
 void RenderTarget::Bind() const {
@@ -48,7 +49,11 @@ void RenderTarget::CopyColorInto(const gl::Texture& texture, glm::ivec2 corner, 
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {
-    Blit(other.framebuffer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, {0, 0}, size_);
+    CopyTo(other, {0, 0}, size_);
+}
+
+void RenderTarget::CopyTo(const RenderTarget& other, glm::ivec2 origin, glm::ivec2 size) const {
+    Blit(other.framebuffer_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, origin, size);
 }
 
 void RenderTarget::Blit(const gl::Framebuffer& to, GLbitfield what, glm::ivec2 origin, glm::ivec2 size) const {

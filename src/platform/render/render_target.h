@@ -7,7 +7,7 @@
 
 namespace hm {
 
-/// A colour and a depth picture to draw into, anti-aliased on request.
+/// A colour and a depth picture, with a stencil, to draw into, anti-aliased on request.
 class RenderTarget {
 public:
     RenderTarget(glm::ivec2 size, bool antiAliased);
@@ -18,13 +18,14 @@ public:
     void Resolve(const ScreenTiles& area = ScreenTiles::Everywhere()) const;
     /// Copies `size` pixels of the resolved colour from its lower left corner to `corner` of level 0 of `texture`.
     void CopyColorInto(const gl::Texture& texture, glm::ivec2 corner, glm::ivec2 size) const;
-    /// Copies colour and depth to a target of the same size that is not anti-aliased.
+    /// Copies colour and depth to a target of the same size that is not anti-aliased, all of it or one rectangle.
     void CopyTo(const RenderTarget& other) const;
+    void CopyTo(const RenderTarget& other, glm::ivec2 origin, glm::ivec2 size) const;
 
     glm::ivec2 size() const { return size_; }
     bool antiAliased() const { return samples_.has_value(); }
     const gl::Texture& color() const { return color_; }
-    /// Holds the depth only in a target that is not anti-aliased.
+    /// Holds the depth and the stencil only in a target that is not anti-aliased.
     const gl::Texture& depth() const { return depth_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/model/model_view.h"
 #include "platform/render/daylight.h"
+#include "platform/render/edge_smoothing.h"
 #include "platform/render/figure_pass.h"
 #include "platform/render/model_pictures.h"
 #include "platform/render/particle_pass.h"
@@ -35,7 +36,8 @@ public:
     bool Rests(const Mat4& viewProjection, std::uint64_t frame) {
         constexpr int kFramesToSettle = 6;
         // A picture taken out of the run of frames, such as a screenshot, shows no movement.
-        if (frame != lastFrame_ + 1) {
+        inRun_ = frame == lastFrame_ + 1;
+        if (!inRun_) {
             framesUntilRest_ = 0;
         } else if (viewProjection != lastViewProjection_) {
             framesUntilRest_ = kFramesToSettle;
@@ -47,10 +49,14 @@ public:
         return framesUntilRest_ == 0;
     }
 
+    /// Whether the last picture followed the one before it.
+    bool inRun() const { return inRun_; }
+
 private:
     Mat4 lastViewProjection_{0};
     std::uint64_t lastFrame_ = 0;
     int framesUntilRest_ = 0;
+    bool inRun_ = false;
 };
 
 }  // namespace
@@ -73,26 +79,36 @@ struct Renderer::Passes {
         return *target;
     }
 
-    const RenderTarget& DrawWorld(Scene& scene, const Viewpoint& viewpoint, glm::ivec2 size, const Quality& quality) {
+    /// Returns the picture to finish.
+    const gl::Texture& DrawWorld(Scene& scene, const Viewpoint& viewpoint, glm::ivec2 size, const Quality& quality) {
         SortViews(scene);
         const bool cameraRests = cameraWatch.Rests(viewpoint.viewProjection, scene.time().frame);
-        const RenderTarget& target = TargetOf(
-            size, quality.antiAliasing >= (cameraRests ? AntiAliasing::WhileCameraRests : AntiAliasing::Always));
+        const bool sampledAlways = quality.antiAliasing == AntiAliasing::Always;
+        const bool smooth = sampledAlways || (quality.antiAliasing == AntiAliasing::WhileCameraRests && cameraRests);
+        const RenderTarget& sceneryTarget = TargetOf(size, smooth);
+        const RenderTarget& target = TargetOf(size, sampledAlways);
+        const bool smoothEdges = smooth && !sampledAlways;
         // Over kept scenery, the picture changes only where figures and particles were drawn last time or are now.
         ScreenTiles changed = drawnOn;
-        triangles = sceneryPass.Draw(scenery, viewpoint, quality, target, cameraRests, changed);
+        triangles = sceneryPass.Draw(scenery, viewpoint, quality, sceneryTarget, target, cameraRests,
+                                     cameraWatch.inRun(), changed);
         drawnOn = {};
-        triangles += DrawFigures(figures, viewpoint, quality, sceneryPass.shadows(), painter, sprites, drawnOn);
+        triangles +=
+            DrawFigures(figures, viewpoint, quality, sceneryPass.shadows(), painter, sprites, drawnOn, smoothEdges);
         triangles += DrawParticles(scene, viewpoint, quality.particleShare, sprites, drawnOn);
         changed |= drawnOn;
         target.Resolve(changed);
-        return target;
+        if (!smoothEdges) {
+            edges.Forget();
+            return target.color();
+        }
+        return edges.Smooth(target, changed);
     }
 
-    void Finish(const RenderTarget& target) const {
+    void Finish(const gl::Texture& picture, glm::ivec2 size) const {
         finishProgram.Use();
-        finishProgram.Set("uSize", Vec2(target.size()));
-        gl::BindTexture(0, target.color());
+        finishProgram.Set("uSize", Vec2(size));
+        gl::BindTexture(0, picture);
         gl::DrawCover();
     }
 
@@ -101,6 +117,7 @@ struct Renderer::Passes {
     SceneryPass sceneryPass;
     ModelPictures pictures;
     gl::Program finishProgram{{gl::kCoverVertexShader}, {kDaylightGlsl, kFinishFragment}};
+    EdgeSmoothing edges;
     CameraWatch cameraWatch;
     std::optional<RenderTarget> plainTarget;
     std::optional<RenderTarget> smoothTarget;
@@ -137,9 +154,9 @@ void Renderer::Draw(Scene& scene, glm::ivec2 size, const GraphicsSettings& setti
     const Viewpoint viewpoint(scene.camera->View(), scene.camera->Projection(aspect), scaledSize.y);
 
     const gl::FramebufferKeeper screen;
-    const RenderTarget& target = passes_->DrawWorld(scene, viewpoint, scaledSize, QualityOf(settings));
+    const gl::Texture& picture = passes_->DrawWorld(scene, viewpoint, scaledSize, QualityOf(settings));
     screen.Restore();
-    passes_->Finish(target);
+    passes_->Finish(picture, scaledSize);
     glFlush();
 }
 

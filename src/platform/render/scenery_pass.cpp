@@ -9,6 +9,7 @@ namespace hm {
 namespace {
 
 constexpr std::string_view kRich = "#define RICH";
+constexpr std::string_view kBlurred = "#define RICH\n#define BLURRED";
 
 constexpr std::string_view kSceneryVertex = R"(
 uniform mat4 uViewProjection;
@@ -37,7 +38,11 @@ float Sun(float x, float y) { return texture(uShadowMap, vShadow.xyz + vec3(vec2
 void main() {
     vec3 color = vColor.rgb;
 #ifdef RICH
+#ifdef BLURRED
     float sun = (Sun(-0.8, -0.4) + Sun(0.8, -0.4) + Sun(0.0, 0.85)) / 3.0;
+#else
+    float sun = Sun(0.0, 0.0);
+#endif
     float low = clamp(1.0 - abs(vPosition.y) * 0.7, 0.0, 1.0);
     float contact = texture(uContactMap, MapPlace(vPosition.xz)).r * low * low;
     vec3 mottle = texture(uMottling, (vPosition.xz + vPosition.y * vec2(0.6, 0.8)) / 24.0).rgb - 0.5;
@@ -78,35 +83,71 @@ SceneryPass::SceneryPass()
                     {kDaylightGlsl, kShadowLookupGlsl, kSceneryFragment}),
       richProgram_({kMeshInputsGlsl, kDaylightGlsl, kShadowLookupGlsl, kSceneryVertex},
                    {kRich, kDaylightGlsl, kShadowLookupGlsl, kSceneryFragment}),
+      blurredProgram_({kMeshInputsGlsl, kDaylightGlsl, kShadowLookupGlsl, kSceneryVertex},
+                      {kBlurred, kDaylightGlsl, kShadowLookupGlsl, kSceneryFragment}),
       skyProgram_({gl::kCoverVertexShader}, {kDaylightGlsl, kSkyFragment}),
       copyProgram_({gl::kCoverVertexShader}, {kCopyFragment}),
       mottling_(PaintMottling()) {}
 
 int SceneryPass::Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-                      const RenderTarget& target, bool cameraRests, ScreenTiles& laid) {
+                      const RenderTarget& sceneryTarget, const RenderTarget& target, bool cameraRests, bool inRun,
+                      ScreenTiles& laid) {
     const std::optional<MeshBounds> changed = cells_.Update(items);
     if (changed || quality != lastShot_.quality) UpdateShadows(changed, quality);
-    const Shot shot{viewpoint.viewProjection, target.size(), target.antiAliased(), quality};
+    const Shot shot{viewpoint.viewProjection, target.size(), sceneryTarget.antiAliased(), quality};
     if (changed || shot != lastShot_) pictureIsKept_ = false;
     lastShot_ = shot;
 
-    target.Bind();
     gl::ResetState();
-    glEnable(GL_DEPTH_TEST);
     if (pictureIsKept_) {
+        const int triangles = nextBand_ < kBands ? RefineBand(viewpoint, quality, sceneryTarget, laid) : 0;
+        target.Bind();
+        glEnable(GL_DEPTH_TEST);
         DrawKeptPicture(laid);
-        return 0;
+        return triangles;
     }
     laid = ScreenTiles::Everywhere();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The first picture to keep is drawn as the moving camera's were, and anti-aliased a band at a time after.
+    const bool refine = cameraRests && inRun && sceneryTarget.antiAliased() && &sceneryTarget != &target;
+    nextBand_ = refine ? 0 : kBands;
+    const RenderTarget& drawnInto = refine ? target : sceneryTarget;
+    drawnInto.Bind();
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     const int triangles = DrawCells(viewpoint, quality);
     DrawSky(viewpoint);
     if (cameraRests) {
         pictureIsKept_ = true;
         if (!keptPicture_ || keptPicture_->size() != target.size()) keptPicture_.emplace(target.size(), false);
-        target.CopyTo(*keptPicture_);
-        target.Bind();
+        drawnInto.CopyTo(*keptPicture_);
     }
+    if (&drawnInto != &target) {
+        (pictureIsKept_ ? *keptPicture_ : drawnInto).CopyTo(target);
+        target.Bind();
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    target.Bind();
+    return triangles;
+}
+
+int SceneryPass::RefineBand(const Viewpoint& viewpoint, const Quality& quality, const RenderTarget& sampled,
+                            ScreenTiles& laid) {
+    constexpr int kRowsPerBand = ScreenTiles::kRows / kBands;
+    const ScreenTiles band = ScreenTiles::Rows(nextBand_++ * kRowsPerBand, kRowsPerBand);
+    sampled.Bind();
+    glEnable(GL_DEPTH_TEST);
+    int triangles = 0;
+    band.ForEachRectangle(sampled.size(), [&](glm::ivec2 origin, glm::ivec2 size) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(origin.x, origin.y, size.x, size.y);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        triangles += DrawCells(viewpoint, quality, &band);
+        DrawSky(viewpoint);
+        glDisable(GL_SCISSOR_TEST);
+        sampled.CopyTo(*keptPicture_, origin, size);
+    });
+    gl::ResetState();
+    laid |= band;
     return triangles;
 }
 
@@ -125,17 +166,25 @@ void SceneryPass::UpdateShadows(const std::optional<MeshBounds>& changed, const 
     });
 }
 
-int SceneryPass::DrawCells(const Viewpoint& viewpoint, const Quality& quality) const {
+int SceneryPass::DrawCells(const Viewpoint& viewpoint, const Quality& quality, const ScreenTiles* area) const {
     std::vector<const SceneryCells::Cell*> seen;
     for (const auto& [key, cell] : cells_.cells()) {
-        if (viewpoint.Sees(cell.bounds)) seen.push_back(&cell);
+        if (!viewpoint.Sees(cell.bounds)) continue;
+        if (area) {
+            ScreenTiles covered;
+            covered.Mark(cell.bounds, viewpoint.viewProjection);
+            if (!covered.Meets(*area)) continue;
+        }
+        seen.push_back(&cell);
     }
     // Near before far and the ground last, so that little is painted only to be covered.
     std::ranges::sort(seen, {}, [&](const SceneryCells::Cell* cell) {
         return std::pair(cell->layer, glm::distance(cell->bounds.centre(), viewpoint.eye));
     });
 
-    const gl::Program& program = quality.richScenery ? richProgram_ : plainProgram_;
+    const gl::Program& program = !quality.richScenery         ? plainProgram_
+                                 : quality.blurredShadowEdges ? blurredProgram_
+                                                              : richProgram_;
     program.Use();
     program.Set("uViewProjection", viewpoint.viewProjection);
     program.Set("uEye", viewpoint.eye);
@@ -168,12 +217,17 @@ void SceneryPass::DrawKeptPicture(const ScreenTiles& area) const {
     gl::BindTexture(0, keptPicture_->color());
     gl::BindTexture(1, keptPicture_->depth());
     glDepthFunc(GL_ALWAYS);
+    // The copy also wipes the figures' marks from the stencil.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 0, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glEnable(GL_SCISSOR_TEST);
     area.ForEachRectangle(keptPicture_->size(), [](glm::ivec2 origin, glm::ivec2 size) {
         glScissor(origin.x, origin.y, size.x, size.y);
         gl::DrawCover();
     });
     glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
     glDepthFunc(GL_LEQUAL);
     glFlush();
 }

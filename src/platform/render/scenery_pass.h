@@ -13,17 +13,22 @@ namespace hm {
 /// Draws the sky and everything static.
 ///
 /// The camera stands still nearly all the time, so once it rests the picture and its depth are kept, and later
-/// frames start from that copy. Scenery then costs the same however rich it is.
+/// frames start from that copy. Scenery then costs the same however rich it is. When the kept picture is to be
+/// anti-aliased, it is first kept as the camera saw it while moving and then drawn again with four samples a pixel,
+/// a band of the picture a frame, so that no one frame pays for all of it.
 class SceneryPass {
 public:
     SceneryPass();
 
-    /// Covers `target` and leaves it bound. Returns the number of triangles drawn.
+    /// Covers `target` and leaves it bound, with its stencil cleared. Returns the number of triangles drawn.
     ///
-    /// `laid` holds on entry where the target has been drawn on since the last call, and on return where this call
-    /// laid scenery: the rest of the target still holds it from before.
+    /// Scenery that has to be drawn anew is drawn into `sceneryTarget`, which may be anti-aliased where `target`
+    /// is not, and copied to `target`; in a run of frames (`inRun`), that is left to the frames after. `laid` holds
+    /// on entry where the target has been drawn on since the last call, and on return where this call laid scenery:
+    /// the rest of the target still holds it from before.
     int Draw(std::span<const DrawItem> items, const Viewpoint& viewpoint, const Quality& quality,
-             const RenderTarget& target, bool cameraRests, ScreenTiles& laid);
+             const RenderTarget& sceneryTarget, const RenderTarget& target, bool cameraRests, bool inRun,
+             ScreenTiles& laid);
 
     const ShadowMap& shadows() const { return shadows_; }
 
@@ -39,12 +44,16 @@ private:
     };
 
     void UpdateShadows(const std::optional<MeshBounds>& changed, const Quality& quality);
-    int DrawCells(const Viewpoint& viewpoint, const Quality& quality) const;
+    /// Draws the cells that may show in `area`, or all that the viewpoint sees.
+    int DrawCells(const Viewpoint& viewpoint, const Quality& quality, const ScreenTiles* area = nullptr) const;
+    /// Draws the next band of the kept picture with four samples a pixel, and adds it to `laid`.
+    int RefineBand(const Viewpoint& viewpoint, const Quality& quality, const RenderTarget& sampled, ScreenTiles& laid);
     void DrawSky(const Viewpoint& viewpoint) const;
     void DrawKeptPicture(const ScreenTiles& area) const;
 
     gl::Program plainProgram_;
     gl::Program richProgram_;
+    gl::Program blurredProgram_;
     gl::Program skyProgram_;
     gl::Program copyProgram_;
     gl::Texture mottling_;
@@ -53,6 +62,9 @@ private:
     Shot lastShot_;
     std::optional<RenderTarget> keptPicture_;
     bool pictureIsKept_ = false;
+    /// The next band of the kept picture to draw anti-aliased, or `kBands` when there is none.
+    int nextBand_ = kBands;
+    static constexpr int kBands = 8;
 };
 
 }  // namespace hm

@@ -24,6 +24,15 @@ ScreenTiles ScreenTiles::Everywhere() {
     return tiles;
 }
 
+ScreenTiles ScreenTiles::Rows(int first, int count) {
+    ScreenTiles tiles;
+    for (int row = std::max(first, 0); row < std::min(first + count, kRows); ++row) {
+        for (int column = 0; column < kColumns; ++column)
+            tiles.tiles_.set(static_cast<size_t>(row * kColumns + column));
+    }
+    return tiles;
+}
+
 void ScreenTiles::Mark(const MeshBounds& box, const Mat4& viewProjection) {
     std::array<Vec3, 8> corners;
     for (size_t corner = 0; corner < corners.size(); ++corner) {

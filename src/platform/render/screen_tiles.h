@@ -18,6 +18,8 @@ public:
     static constexpr int kRows = 16;
 
     static ScreenTiles Everywhere();
+    /// The whole width of the picture, `count` rows of tiles up from row `first`.
+    static ScreenTiles Rows(int first, int count);
 
     /// Marks the tiles that the box in the world may cover in the picture that `viewProjection` makes.
     void Mark(const MeshBounds& box, const Mat4& viewProjection);
@@ -25,6 +27,7 @@ public:
     void Mark(std::span<const Vec3> corners, const Mat4& viewProjection);
 
     bool none() const { return tiles_.none(); }
+    bool Meets(const ScreenTiles& other) const { return (tiles_ & other.tiles_).any(); }
     ScreenTiles& operator|=(const ScreenTiles& other);
 
     /// Calls `rectangle(origin, size)` with a few rectangles, in pixels of a picture of `pictureSize`, that together

@@ -19,12 +19,18 @@ Mat4 Camera::View() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(object().rotation())), -object().position());
 }
 
+float Camera::VerticalFieldOfView(float aspect) const {
+    if (aspect <= 0 || aspect >= narrowestAspect) return fieldOfView;
+    return Degrees(2 * std::atan(std::tan(Radians(fieldOfView) / 2) * narrowestAspect / aspect));
+}
+
 Mat4 Camera::Projection(float aspect) const {
-    return glm::perspective(Radians(fieldOfView), aspect, nearPlane, farPlane);
+    return glm::perspective(Radians(VerticalFieldOfView(aspect)), aspect, nearPlane, farPlane);
 }
 
 float Camera::PixelsPerUnitAtUnitDepth() const {
-    return platform().screen.size().y / (2 * std::tan(Radians(fieldOfView) / 2));
+    const Screen& screen = platform().screen;
+    return screen.size().y / (2 * std::tan(Radians(VerticalFieldOfView(screen.aspect())) / 2));
 }
 
 Ray Camera::ScreenPointToRay(Vec2 pixel) const {

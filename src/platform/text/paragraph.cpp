@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <span>
 
 namespace hm::text {
 namespace {
@@ -12,6 +13,28 @@ struct Directions {
     std::vector<FriBidiLevel> levels;
     bool rightToLeft = false;
 };
+
+bool IsSign(char32_t point) {
+    return point == U'+' || point == U'-' || point == U'\u2212';
+}
+
+bool IsDigit(FriBidiCharType type) {
+    return type == FRIBIDI_TYPE_EN || type == FRIBIDI_TYPE_AN;
+}
+
+/// Gives a plus or minus sign that starts a number the number's level, so that it stands before the digits. The
+/// standard algorithm leaves such a sign to the text around it, and in a right-to-left paragraph "+16" would read
+/// "16+". The rest of a number keeps the standard order: after an Arabic letter, a percent sign or a range reads as
+/// an Arabic reader expects it.
+void KeepSignsWithNumbers(std::u32string_view points, std::span<const FriBidiCharType> types,
+                          std::span<FriBidiLevel> levels) {
+    for (size_t index = 0; index + 1 < points.size(); ++index) {
+        if (!IsSign(points[index]) || !IsDigit(types[index + 1])) continue;
+        // Between two numbers it is a range or a sum.
+        if (index > 0 && IsDigit(types[index - 1])) continue;
+        levels[index] = levels[index + 1];
+    }
+}
 
 Directions ResolveDirections(std::u32string_view points) {
     const auto count = static_cast<FriBidiStrIndex>(points.size());
@@ -24,6 +47,7 @@ Directions ResolveDirections(std::u32string_view points) {
     fribidi_get_bracket_types(characters, count, types.data(), brackets.data());
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), count, &base, directions.levels.data())) {
         directions.rightToLeft = FRIBIDI_IS_RTL(base);
+        KeepSignsWithNumbers(points, types, directions.levels);
     }
     return directions;
 }

@@ -5,10 +5,14 @@
 #include "platform/core/screen.h"
 #include "platform/platform.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
 
 namespace hm::ui {
 namespace {
+
+/// The share of a line's height, above and below, in which two texts may meet without their letters touching.
+constexpr float kLineSlack = 0.15f;
 
 float ScaleOf(const Affine& map) {
     return std::max(glm::length(map.xAxis), glm::length(map.yAxis));
@@ -22,7 +26,7 @@ Placed PlaceWidget(Widget& widget, const Placed& parent, Flourishes flourishes) 
     if (parentScale > 0) placed.restingScale *= ScaleOf(placed.frame.toScreen) / parentScale;
     if (flourishes == Flourishes::With) placed.frame.toScreen = placed.frame.toScreen * widget.Flourish();
     placed.tint *= widget.tint * Color(1, 1, 1, widget.alpha);
-    placed.greyed |= widget.LooksGreyed();
+    placed.greyed = (placed.greyed && !widget.keepsColour) || widget.LooksGreyed();
     placed.blocksPointer &= widget.blocksPointer;
     if (widget.sortingOrder != 0) placed.sortingOrder = widget.sortingOrder;
     return placed;
@@ -68,6 +72,14 @@ std::vector<Placed> Arrange(Scene& scene, Flourishes flourishes) {
         std::ranges::stable_sort(all, {}, &Placed::sortingOrder);
     }
     return all;
+}
+
+Rect LetterRect(const Placed& placed) {
+    const auto* label = dynamic_cast<const Label*>(placed.widget);
+    if (!label) return {};
+    const text::Layout& layout = label->LayOut(placed.frame.size);
+    const Rect block{{layout.left, layout.top - layout.height}, {layout.left + layout.width, layout.top}};
+    return placed.frame.toScreen.Bounds(block.Inset({0.5f, layout.size * kLineSlack})).Intersect(placed.clip);
 }
 
 Widget* HitTest(const std::vector<Placed>& arranged, Vec2 pixel) {

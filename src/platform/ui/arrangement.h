@@ -29,6 +29,10 @@ enum class Flourishes { Without, With };
 /// Every shown widget of a scene, from the back to the front.
 std::vector<Placed> Arrange(Scene& scene, Flourishes flourishes = Flourishes::Without);
 
+/// The pixels that a label's letters take, less a little of each line's height above and below where two texts may
+/// meet without their letters touching; empty for any other widget.
+Rect LetterRect(const Placed& placed);
+
 /// The frontmost widget that stops a pointer at that pixel, or null.
 Widget* HitTest(const std::vector<Placed>& arranged, Vec2 pixel);
 

@@ -14,9 +14,6 @@
 namespace hm::ui {
 namespace {
 
-/// The share of a line's height, above and below, in which two texts may meet without their letters touching.
-constexpr float kLineSlack = 0.15f;
-
 /// A label that stays where it is, and the pixels that its letters take.
 struct Lettering {
     size_t index;
@@ -27,11 +24,6 @@ struct Lettering {
 std::string PathOf(const Placed& placed) {
     const Object& object = placed.widget->object();
     return object.parent()->name + "/" + object.name;
-}
-
-Rect LetterPixels(const Placed& placed, const text::Layout& layout) {
-    const Rect block{{layout.left, layout.top - layout.height}, {layout.left + layout.width, layout.top}};
-    return placed.frame.toScreen.Bounds(block.Inset({0.5f, layout.size * kLineSlack})).Intersect(placed.clip);
 }
 
 void AuditOverlaps(const std::vector<Placed>& arranged, const std::vector<Lettering>& texts,
@@ -72,7 +64,7 @@ std::vector<std::string> AuditLayout(Scene& scene) {
             if (layout.missesGlyphs) report(fmt::format("misses a glyph in \"{}\"", label->text()));
             if (layout.overflows) report(fmt::format("overflows with \"{}\"", label->text()));
             if (!placed.inWorld && placed.blocksPointer && placed.tint.a > 0) {
-                texts.push_back({index, LetterPixels(placed, layout)});
+                texts.push_back({index, LetterRect(placed)});
             }
         }
         const auto* image = dynamic_cast<const Image*>(placed.widget);

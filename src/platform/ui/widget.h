@@ -33,6 +33,8 @@ public:
     float alpha = 1;
     Color tint = kWhite;
     bool greyed = false;
+    /// Keeps its own colours inside a greyed parent: the red price on a greyed button.
+    bool keepsColour = false;
     /// False lets the pointer through.
     bool blocksPointer = true;
 

@@ -23,9 +23,12 @@ namespace {
 /// A touch that has travelled this far sideways, in canvas units, or lasted this long is no tap.
 constexpr float kTapReach = 5;
 constexpr double kTapSeconds = 0.5;
+/// The views are framed for a screen of 16:9: a squarer one sees as far to each side, and more above and below.
+constexpr float kFramedAspect = 16.f / 9;
 
 CameraPose ReadPose(const DataNode& node) {
-    return {node["position"].Vector(), Euler(node["angles"].Vector())};
+    return {node["position"].Vector(), Euler(node["angles"].Vector()),
+            node.Float("fieldOfView", CameraPose().fieldOfView)};
 }
 
 }  // namespace
@@ -34,7 +37,9 @@ void CameraMovement::Build() {
     LoadPoses();
     rememberedPose_ = normalModePose_;
     camera_ = &scene().Create("Main Camera", normalModePose_.position, normalModePose_.rotation);
-    camera_->Add<Camera>();
+    Camera& lens = camera_->Add<Camera>();
+    lens.fieldOfView = normalModePose_.fieldOfView;
+    lens.narrowestAspect = kFramedAspect;
     camera_->Add<SwipeInput>(gm);
     camera_->Add<WorldButtons>(gm);
     BuildAngleButtons();
@@ -50,6 +55,7 @@ void CameraMovement::LoadPoses() {
     const CameraPose battle = ReadPose(views["Battle"]);
     battleModeCameraPosition = battle.position;
     battleModeCameraRotation = battle.rotation;
+    battleFieldOfView_ = battle.fieldOfView;
     for (std::size_t view = 0; view < viewPoses_.size(); ++view) viewPoses_[view] = ReadPose(views[kViews[view].name]);
 }
 

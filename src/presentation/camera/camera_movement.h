@@ -65,6 +65,14 @@ public:
 
     /// The castle moves it as the wall grows.
     Vec3 battleModeCameraPosition{};
+    /// The battle view, which is also battle angle 1.
+    CameraPose BattleModePose() const {
+        return {battleModeCameraPosition, battleModeCameraRotation, battleFieldOfView_};
+    }
+    /// Where battle angle 1, 2 or 3 stands.
+    CameraPose BattleAngle(int angle) const;
+    /// Where a view from the labs to the Heroes Hall stands.
+    const CameraPose& ViewPose(View view) const { return viewPoses_[static_cast<int>(view)]; }
 
 private:
     struct Panel {
@@ -103,6 +111,8 @@ private:
     std::array<kit::ButtonWidget*, 3> imgCameraView{};
     CameraPose normalModePose_;
     Quat battleModeCameraRotation = kNoRotation;
+    /// The battle's lens is a little wider than the kingdom's, so that the whole fight before the gate fits.
+    float battleFieldOfView_ = 60;
     float kameraGecisHizi = 0;
     float kameraDonmeHizi = 0;
 

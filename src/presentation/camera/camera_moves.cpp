@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/scene/camera.h"
 #include "platform/ui/widget.h"
 #include "presentation/camera/view_table.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
@@ -22,8 +23,16 @@ void CameraMovement::StartMove(Routine move, bool isTransition) {
     RestartRoutine(move_, std::move(move));
 }
 
+CameraPose CameraMovement::BattleAngle(int angle) const {
+    // The first angle is the battle view itself, so that the return from a battle frames the field as its start did.
+    if (angle == 1) return BattleModePose();
+    return BattleAnglePose(angle, saves.Get(keys::wallSeviyeIndeksi), battleFieldOfView_);
+}
+
 Routine CameraMovement::Glide(CameraPose target, float slowness) {
     Object& camera = *camera_;
+    Camera& lens = *camera.Get<Camera>();
+    const float startFieldOfView = lens.fieldOfView;
     const float distance = glm::distance(camera.localPosition, target.position);
     const float speed = kameraGecisHizi * distance / (kMoveSpan * slowness);
     // The turn keeps pace with the travel however short that is, so that no view is reached at a slant.
@@ -34,8 +43,11 @@ Routine CameraMovement::Glide(CameraPose target, float slowness) {
         camera.localPosition = MoveTowards(camera.localPosition, target.position, step);
         camera.localRotation =
             Slerp(camera.localRotation, target.rotation, std::max(time().delta * turnRate / 2, step / remaining));
+        const float travelled = 1 - glm::distance(camera.localPosition, target.position) / distance;
+        lens.fieldOfView = Lerp(startFieldOfView, target.fieldOfView, travelled);
         co_await NextFrame();
     }
+    lens.fieldOfView = target.fieldOfView;
 }
 
 Routine CameraMovement::MoveToView(View view) {
@@ -53,8 +65,7 @@ Routine CameraMovement::SwitchToBattleModeEnum(bool advancesTutorial) {
     gm.hud->pnlSolAltNormalMode->SetActive(false);
     battleMode_ = true;
     MarkBattleAngle(1);
-    const CameraPose target{battleModeCameraPosition, battleModeCameraRotation};
-    co_await Glide(target);
+    co_await Glide(BattleModePose());
     inTransition_ = false;
     ShowBars();
     if (advancesTutorial) gm.tutorial->GecBirSonrakiEgitime();
@@ -86,7 +97,7 @@ Routine CameraMovement::SwitchToTroopsEnum(bool fromHall) {
 
 Routine CameraMovement::SwitchToCameraViewEnum(int angle) {
     kameraGecisiVarMi = true;
-    co_await Glide(BattleAnglePose(angle, saves.Get(keys::wallSeviyeIndeksi)));
+    co_await Glide(BattleAngle(angle));
     kameraGecisiVarMi = false;
 }
 

@@ -57,6 +57,16 @@ void ButtonWidget::SetTone(Tone tone) {
     sprite = Toned("button", tone);
 }
 
+void ButtonWidget::SetReadiness(Readiness readiness) {
+    if (label && readiness_ != Readiness::Unaffordable) restingInk_ = label->ink.color;
+    readiness_ = readiness;
+    greyed = readiness != Readiness::Ready;
+    if (!label) return;
+    const bool unaffordable = readiness == Readiness::Unaffordable;
+    label->keepsColour = unaffordable;
+    label->ink.color = unaffordable ? kShortPrice : restingInk_;
+}
+
 ButtonWidget& Button(Object& parent, std::string name, const Place& place, Text text, Action action, Tone tone) {
     auto& button = AddButton(parent, std::move(name), place, std::move(action), Toned("button", tone));
     AddText(button, std::move(text));

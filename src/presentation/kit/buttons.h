@@ -7,6 +7,24 @@
 /// Everything that is tapped. Keep each at least 36 units high and wide.
 namespace hm::kit {
 
+/// Whether a button's action can act now. A button that cannot keeps its action, so that a tap still says why.
+enum class Readiness {
+    Ready,
+    /// It costs more than the player has: the face greys and the price turns red.
+    Unaffordable,
+    /// At its limit, locked, or not possible at this moment: the face greys.
+    Unavailable,
+};
+
+/// Ready, or short of what the price asks for.
+constexpr Readiness AffordableIf(bool canPay) {
+    return canPay ? Readiness::Ready : Readiness::Unaffordable;
+}
+/// Ready, or unavailable.
+constexpr Readiness ReadyIf(bool canAct) {
+    return canAct ? Readiness::Ready : Readiness::Unavailable;
+}
+
 /// A button and those of its parts that it has; the others are null.
 struct ButtonWidget : ui::Button {
     ui::Label* label = nullptr;
@@ -14,6 +32,14 @@ struct ButtonWidget : ui::Button {
 
     /// Recolours a rectangular button.
     void SetTone(Tone tone);
+    /// Every panel shows with this whether a button can act, from the rule that its action obeys.
+    void SetReadiness(Readiness readiness);
+    Readiness readiness() const { return readiness_; }
+
+private:
+    Readiness readiness_ = Readiness::Ready;
+    /// The label's colour while the price is met.
+    Color restingInk_ = kCream;
 };
 
 /// A raised button with a text.

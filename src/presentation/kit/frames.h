@@ -8,6 +8,8 @@
 /// What other widgets stand on and in.
 namespace hm::kit {
 
+struct ButtonWidget;
+
 /// The screen's canvas, as a new top-level object.
 ui::Canvas& Canvas(Scene& scene, std::string name);
 /// Invisible: shows, hides, moves or fades its children together.
@@ -56,9 +58,9 @@ struct Choice {
 
 struct DialogWidget : WindowWidget {
     ui::Label* message = nullptr;
-    ui::Button* yes = nullptr;
+    ButtonWidget* yes = nullptr;
     /// Null when there is only one answer.
-    ui::Button* no = nullptr;
+    ButtonWidget* no = nullptr;
 };
 
 /// A modal window of 380 by 210 with a message and one or two answers. It starts hidden.

@@ -25,6 +25,9 @@ inline constexpr Color kRed = Rgb(0xF2503C);
 inline constexpr Color kBlue = Rgb(0x4FAEF5);
 inline constexpr Color kPurple = Rgb(0xB877F0);
 
+/// A price that the player cannot pay, on a greyed button.
+inline constexpr Color kShortPrice = Rgb(0xFF5A46);
+
 /// The tint of a selected frame; the others are white.
 inline constexpr Color kSelected{1, 0, 0.016f, 1};
 /// The frame of a slot with nothing in it, and of items from common to legendary.

@@ -17,6 +17,7 @@ class Widget;
 }  // namespace hm::ui
 
 namespace hm::kit {
+enum class Readiness;
 struct ButtonWidget;
 struct CooldownWidget;
 struct DialogWidget;

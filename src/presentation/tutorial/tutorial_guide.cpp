@@ -1,7 +1,9 @@
 #include "presentation/tutorial/tutorial_guide.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "platform/core/screen.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/inspection.h"
 #include "presentation/kit/kit.h"
 #include "presentation/layers.h"
+#include "presentation/tutorial/speech_placement.h"
 #include "presentation/tutorial/x_tweener.h"
 
 namespace hm {
@@ -20,36 +23,65 @@ namespace {
 using kit::At;
 
 constexpr float kPointerSize = 52;
-constexpr float kSpeechHeight = 96;
-/// The share of the speech that must hide less text for it to leave its first place.
-constexpr float kOtherPlaceHandicap = 0.12f;
 
-/// Places for the speech, best first, that hide neither the control nor the panel around it: the far side of the
-/// screen, or the top or the bottom when the control is in the middle. `control` and the places are shares of the way
-/// from the centre to the edge.
-std::vector<Vec2> SpeechPlaces(Vec2 control) {
+/// The shapes of the speech, widest first: its width and the steward's height. The words wrap in what is left, and a
+/// narrower shape grows taller to hold them.
+struct SpeechShape {
+    float width;
+    float steward;
+};
+constexpr SpeechShape kSpeechShapes[] = {{410, 92}, {340, 92}, {270, 72}, {205, 56}};
+constexpr float kSpeechHeight = 96;
+constexpr float kTallestSpeech = 150;
+/// Around the words, and between the steward and them.
+constexpr float kWordsMargin = 15;
+constexpr float kWordsRight = 20;
+constexpr float kStewardGap = 6;
+/// From the edges of the screen to the speech.
+constexpr float kScreenMargin = 8;
+
+/// What it costs, in the units of `Underlay::Cost`, for the speech to stand a unit away from its first place, and to
+/// be a unit narrower than the widest shape: among places that hide as little, the first and the widest win.
+constexpr float kDriftCost = 5;
+constexpr float kNarrowCost = 4;
+/// The speech looks again at what it hides this often, as panels settle and cards are dealt. It moves when what it
+/// hides has grown by this much, to a place that costs as much less: as much as a hundred units nearer its first place.
+constexpr double kReviewSeconds = 0.25;
+constexpr float kMoveGain = 500;
+/// What lies behind a dialog counts for less, and the pictures of the cards that the step is about for more.
+constexpr float kBehindDialogWeight = 0.3f;
+constexpr float kSubjectWeight = 4;
+
+/// The first place for the speech, in canvas units from the centre of the screen: the far side from the control, or
+/// the top or the bottom when the control is in the middle. `control` is a share of the way from the centre to the
+/// edge.
+Vec2 FirstPlace(Vec2 control, Vec2 half, Vec2 size) {
+    Vec2 place;
     if (std::abs(control.x) < 0.25f) {
-        const float away = control.y > 0.3f ? -1 : 1;
-        return {{0, away}, {-1, away * 0.7f}, {1, away * 0.7f}};
+        place = {0, control.y > 0.3f ? -1 : 1};
+    } else {
+        place = {control.x > 0 ? -1 : 1, control.y > 0.5f ? 0.3f : -0.4f};
     }
-    const float side = control.x > 0 ? -1 : 1;
-    const float level = control.y > 0.5f ? 0.3f : -0.4f;
-    return {{side, level}, {side, -level}, {side, 0}, {side, level > 0 ? -0.8f : 0.75f}};
+    return place * (half - size / 2.f - 10.f);
 }
 
 float Area(const ui::Rect& rect) {
     return rect.empty() ? 0 : rect.size().x * rect.size().y;
 }
 
-/// The screen rectangles of the texts shown outside the guide, such as a battle's announcement.
-std::vector<ui::Rect> TextsAround(Scene& scene, const Object& guide) {
-    std::vector<ui::Rect> texts;
-    for (const ui::Placed& placed : ui::Arrange(scene)) {
-        const auto* label = dynamic_cast<const ui::Label*>(placed.widget);
-        if (!label || label->text().empty() || placed.inWorld || placed.tint.a <= 0) continue;
-        if (!label->object().IsWithin(guide)) texts.push_back(placed.frame.ScreenRect().Intersect(placed.clip));
+ui::Rect Grown(const ui::Rect& rect, float margin) {
+    return rect.Inset(Vec2(-margin));
+}
+
+/// The card or the inset that holds the control, whose texts are what the step is about; null when the control
+/// stands on a window by itself.
+const Object* SectionOf(const Object& control) {
+    for (const Object* object = control.parent(); object; object = object->parent()) {
+        if (object->Get<ui::Panel>()) return nullptr;
+        const auto* image = object->Get<ui::Image>();
+        if (image && (image->sprite.id == "kit/card" || image->sprite.id == "kit/inset")) return object;
     }
-    return texts;
+    return nullptr;
 }
 
 /// The four sides of the control where the pointer may stand, as steps in pixels from the control towards the
@@ -61,12 +93,19 @@ struct PointerSide {
 enum class Side { Above, Below, Left, Right };
 constexpr PointerSide kSides[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{-1, 0}, 90}, {{1, 0}, -90}};
 
-/// Where a pointer of that size stands on that side of the control, in pixels, moved along the side as far as it
-/// takes to stay on the screen.
-ui::Rect PointerRect(const ui::Rect& control, const PointerSide& side, float size, Vec2 screen) {
-    const Vec2 edge = control.centre() + side.away * control.size() / 2.f;
-    Vec2 centre = edge + side.away * (size / 2 + 3);
+/// Where along a side of a long control the pointer may stand, as shares of its length from the middle; the middle
+/// comes first. A control shorter than this many pointers is only pointed at from the middle.
+constexpr float kPointerShifts[] = {0, 0.25f, -0.25f, 0.42f, -0.42f};
+constexpr float kShiftedLength = 2.5f;
+/// What touching a pixel of a text costs, against covering a pixel of a control.
+constexpr float kTextOverlap = 4;
+
+/// Where a pointer of that size stands on that side of the control, shifted along it, in pixels, and moved along the
+/// side as far as it takes to stay on the screen.
+ui::Rect PointerRect(const ui::Rect& control, const PointerSide& side, float shift, float size, Vec2 screen) {
     const Vec2 along = Vec2(1) - glm::abs(side.away);
+    const Vec2 edge = control.centre() + side.away * control.size() / 2.f + along * shift * control.size();
+    Vec2 centre = edge + side.away * (size / 2 + 3);
     centre = glm::mix(centre, glm::clamp(centre, Vec2(size / 2), screen - size / 2), along);
     return ui::Rect::Around(centre, Vec2(size));
 }
@@ -91,48 +130,132 @@ void TutorialGuide::Awake() {
     description_->blocksPointer = false;
     description_->SetActive(false);
 
-    speech_ = &kit::Board(*description_, "speech", At(0, 0, 410, kSpeechHeight));
-    kit::Icon(*speech_, "steward", At(kit::kLeft, 50, 8, 92, 92), kit::PictureOf("steward", {.bust = true}));
-    words_ = &kit::Body(*speech_, "txtTutorial", kit::Fill(98, 15, 20, 15)).Sized(16);
+    speech_ = &kit::Board(*description_, "speech", At(0, 0, kSpeechShapes[0].width, kSpeechHeight));
+    steward_ = &kit::Icon(*speech_, "steward", {}, kit::PictureOf("steward", {.bust = true}));
+    words_ = &kit::Body(*speech_, "txtTutorial", {}).Sized(16);
+    Shape(0, kSpeechHeight);
     pointer_ = &kit::Icon(*description_, "pointer", At(0, 0, kPointerSize, kPointerSize), "arrow");
 }
 
 void TutorialGuide::SetupTutorialMode(ui::Widget& ogretilecekEleman, const std::string& textKey) {
     CleanupTutorialMode();
+    if (taught_.front() != &ogretilecekEleman) {
+        std::ranges::rotate(taught_, taught_.end() - 1);
+        taught_.front() = ogretilecekEleman;
+    }
     focus_ = ogretilecekEleman;
     restingOrder_ = std::exchange(focus_->sortingOrder, layer::kTutorialFocus);
     xTweenColor = PulseOf(focus_->object());
     xTweenColor->SetEnabled(true);
     words_->SetText(kit::Loc(textKey));
+    MeasureShapes();
     pointedAt_ = {};
     description_->SetActive(true);
-
-    PlaceSpeech();
     LateUpdate();
 }
 
-void TutorialGuide::PlaceSpeech() {
-    const Vec2 half = ui::FrameOf(object()).size / 2.f;
-    const ui::Rect control = focus_->ScreenRect();
-    // The pointer stands just above or below the control.
-    const ui::Rect pointed{control.min - Vec2(0, 2 * kPointerSize), control.max + Vec2(0, 2 * kPointerSize)};
-    const std::vector<ui::Rect> texts = TextsAround(scene(), object());
-    // The first place, unless another hides much less text. The control and its pointer are never hidden.
-    float leastHidden = std::numeric_limits<float>::max();
-    float handicap = 0;
-    Vec3 best{};
-    for (const Vec2 place : SpeechPlaces(Vec2(speech_->PositionAt(control.centre())) / half)) {
-        speech_->object().localPosition = Vec3(place * (half - speech_->size / 2.f - 10.f), 0);
-        const ui::Rect speech = speech_->ScreenRect();
-        float hidden = handicap + 1000 * Area(speech.Intersect(pointed));
-        for (const ui::Rect& text : texts) hidden += Area(speech.Intersect(text));
-        if (hidden < leastHidden) {
-            leastHidden = hidden;
-            best = speech_->object().localPosition;
-        }
-        handicap = kOtherPlaceHandicap * Area(speech);
+void TutorialGuide::Shape(int shape, float height) {
+    const SpeechShape& speech = kSpeechShapes[shape];
+    shape_ = shape;
+    speech_->size = {speech.width, height};
+    // The steward stands near the bottom, within the board, so that the board is all that the speech covers.
+    const float stewardLift = std::min(10.f, height - speech.steward) + speech.steward / 2;
+    steward_->SetPlace(At(kit::kBottomLeft, 4 + speech.steward / 2, stewardLift, speech.steward, speech.steward));
+    words_->SetPlace(kit::Fill(speech.steward + kStewardGap, kWordsMargin, kWordsRight, kWordsMargin));
+}
+
+void TutorialGuide::MeasureShapes() {
+    const auto wordsWidth = [](const SpeechShape& shape) {
+        return shape.width - shape.steward - kStewardGap - kWordsRight;
+    };
+    constexpr float kUnbounded = 1000;
+    const float size = words_->LayOut({wordsWidth(kSpeechShapes[0]), kUnbounded}).size;
+    heights_.clear();
+    for (const SpeechShape& shape : kSpeechShapes) {
+        const text::Layout& layout = words_->LayOut({wordsWidth(shape), kUnbounded});
+        const float height = std::max(kSpeechHeight, layout.height + 2 * kWordsMargin + 4);
+        const bool fits = layout.size >= size * 0.99f && !layout.overflows && height <= kTallestSpeech;
+        heights_.push_back(heights_.empty() ? kSpeechHeight : fits ? height : 0);
     }
-    speech_->object().localPosition = best;
+}
+
+void TutorialGuide::PlaceSpeech(bool settled) {
+    const float scale = ui::CanvasScale(platform().screen);
+    const ui::Rect screen = ui::FrameOf(object()).ScreenRect();
+    const ui::Rect control = focus_->ScreenRect();
+
+    // The step is about the control and the texts of its card; what the steps before changed is still being read.
+    Underlay underlay;
+    underlay.kept.push_back(Grown(control, 4 * scale));
+    underlay.kept.push_back(Grown(pointer_->ScreenRect(), 6 * scale));
+    std::vector<const Object*> subjects{SectionOf(focus_->object())};
+    for (const Handle<ui::Widget>& before : std::span(taught_).subspan(1)) {
+        if (!before || !before->shown()) continue;
+        underlay.kept.push_back(Grown(before->ScreenRect(), 4 * scale));
+        subjects.push_back(&before->object());
+        subjects.push_back(SectionOf(before->object()));
+    }
+    const auto isSubject = [&](const Object& shown) {
+        return std::ranges::any_of(subjects,
+                                   [&](const Object* subject) { return subject && shown.IsWithin(*subject); });
+    };
+
+    const std::vector<ui::Placed> arranged = ui::Arrange(scene());
+    // What lies behind a dialog is dimmed and waits for its answer.
+    const auto dialog = std::ranges::find_if(arranged.rbegin(), arranged.rend(), [](const ui::Placed& placed) {
+        const auto* panel = dynamic_cast<const ui::Panel*>(placed.widget);
+        return panel && panel->modal;
+    });
+    const Object* front = dialog == arranged.rend() ? nullptr : &dialog->widget->object();
+    std::vector<ui::Rect> panels;
+    for (const ui::Placed& placed : arranged) {
+        const Object& shown = placed.widget->object();
+        if (shown.IsWithin(object()) || shown.IsWithin(focus_->object())) continue;
+        const bool subject = isSubject(shown);
+        if (subject && dynamic_cast<const ui::Label*>(placed.widget)) {
+            underlay.kept.push_back(ui::LetterRect(placed));
+            continue;
+        }
+        if (dynamic_cast<const ui::Panel*>(placed.widget)) panels.push_back(placed.frame.ScreenRect());
+        const float weight = subject ? kSubjectWeight : front && !shown.IsWithin(*front) ? kBehindDialogWeight : 1;
+        underlay.Add(placed, scale, weight);
+    }
+
+    const Vec2 half = ui::FrameOf(object()).size / 2.f;
+    const Vec2 first =
+        FirstPlace(Vec2(speech_->PositionAt(control.centre())) / half, half, {kSpeechShapes[0].width, kSpeechHeight});
+    const Vec2 firstPixel = screen.centre() + Vec2(first.x, -first.y) * scale;
+    const auto cost = [&](const ui::Rect& place, int shape) {
+        const float drift = glm::length(place.centre() - firstPixel) / scale;
+        return underlay.Cost(place) + kDriftCost * drift +
+               kNarrowCost * (kSpeechShapes[0].width - kSpeechShapes[shape].width);
+    };
+
+    const ui::Rect area = screen.Inset(Vec2(kScreenMargin * scale));
+    float least = std::numeric_limits<float>::max();
+    ui::Rect best;
+    int bestShape = 0;
+    for (int shape = 0; shape < std::ssize(kSpeechShapes); ++shape) {
+        if (heights_[shape] <= 0) continue;
+        const Vec2 size = Vec2(kSpeechShapes[shape].width, heights_[shape]) * scale;
+        for (const ui::Rect& place : SpeechPlaces({&size, 1}, area, panels)) {
+            const float hidden = cost(place, shape);
+            if (hidden < least) {
+                least = hidden;
+                best = place;
+                bestShape = shape;
+            }
+        }
+    }
+    if (settled) {
+        // Once it stands, it moves only for what has come under it since, and not back when that has gone.
+        const float now = cost(speech_->ScreenRect(), shape_);
+        placedCost_ = std::min(placedCost_, now);
+        if (now <= placedCost_ + kMoveGain || least > now - kMoveGain) return;
+    }
+    placedCost_ = least;
+    Shape(bestShape, heights_[bestShape]);
+    speech_->object().localPosition = speech_->PositionAt(best.centre());
 }
 
 void TutorialGuide::CleanupTutorialMode() {
@@ -153,7 +276,44 @@ void TutorialGuide::KapaSuankiEgitimAciklamasini() {
     description_->SetActive(false);
 }
 
-int TutorialGuide::ChoosePointerSide(const ui::Rect& control) const {
+std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
+    std::vector<Obstacle> obstacles;
+    for (const ui::Placed& placed : ui::Arrange(scene())) {
+        const Object& shown = placed.widget->object();
+        if (placed.tint.a <= 0 || shown.IsWithin(object()) || shown.IsWithin(focus_->object())) continue;
+        const ui::Rect letters = ui::LetterRect(placed);
+        if (!letters.empty()) obstacles.push_back({letters, true});
+    }
+    for (const ui::Control* other : ui::ShownControls(scene())) {
+        if (other->object().IsWithin(focus_->object()) || focus_->object().IsWithin(other->object())) continue;
+        obstacles.push_back({other->ScreenRect(), false});
+    }
+    return obstacles;
+}
+
+float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const ui::Rect& control,
+                                  PointerPlace place) const {
+    const Vec2 screen = platform().screen.size();
+    const float size = kPointerSize * ui::CanvasScale(platform().screen);
+    const ui::Rect pointer = PointerRect(control, kSides[place.side], place.shift, size, screen);
+    if (pointer.min.x < 0 || pointer.min.y < 0 || pointer.max.x > screen.x || pointer.max.y > screen.y) {
+        return std::numeric_limits<float>::max();
+    }
+    // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the middle
+    // of a text for more than the edge of one. A text that is touched at all is harder to read, so it counts whole,
+    // and more than the edge of a button.
+    const float hidden = Area(ui::Rect{{}, screen});
+    float covered = 0;
+    for (const Obstacle& obstacle : obstacles) {
+        const float overlap = Area(pointer.Intersect(obstacle.rect));
+        const float middle = pointer.Contains(obstacle.rect.centre()) ? (obstacle.text ? hidden / 4 : hidden) : 0;
+        covered += middle + (obstacle.text && overlap > 0 ? kTextOverlap * (Area(obstacle.rect) + overlap) : overlap);
+    }
+    return covered;
+}
+
+TutorialGuide::PointerPlace TutorialGuide::ChoosePointerPlace(const std::vector<Obstacle>& obstacles,
+                                                              const ui::Rect& control) const {
     const Vec2 screen = platform().screen.size();
     const float size = kPointerSize * ui::CanvasScale(platform().screen);
     const bool low = control.centre().y > screen.y / 2;
@@ -161,45 +321,53 @@ int TutorialGuide::ChoosePointerSide(const ui::Rect& control) const {
     // Towards the middle of the screen first, up or down, then sideways, then the far sides.
     const Side sides[] = {low ? Side::Above : Side::Below, right ? Side::Left : Side::Right,
                           low ? Side::Below : Side::Above, right ? Side::Right : Side::Left};
-    const ui::Rect speech = speech_->ScreenRect();
-    const std::vector<ui::Control*> controls = ui::ShownControls(scene());
-
-    Side best = sides[0];
+    PointerPlace best{static_cast<int>(sides[0]), 0};
     float leastCovered = std::numeric_limits<float>::max();
-    for (const Side side : sides) {
-        const ui::Rect pointer = PointerRect(control, kSides[static_cast<int>(side)], size, screen);
-        if (pointer.min.x < 0 || pointer.min.y < 0 || pointer.max.x > screen.x || pointer.max.y > screen.y) continue;
-        // Hiding the middle of a control, where its icon or words are, counts for more than any overlap.
-        const float hidden = Area(ui::Rect{{}, screen});
-        float covered = Area(pointer.Intersect(speech));
-        for (const ui::Control* other : controls) {
-            if (other->object().IsWithin(focus_->object()) || focus_->object().IsWithin(other->object())) continue;
-            const ui::Rect rect = other->ScreenRect();
-            covered += Area(pointer.Intersect(rect)) + (pointer.Contains(rect.centre()) ? hidden : 0);
+    for (const float shift : kPointerShifts) {
+        for (const Side side : sides) {
+            const Vec2 along = Vec2(1) - glm::abs(kSides[static_cast<int>(side)].away);
+            if (shift != 0 && glm::dot(along, control.size()) < kShiftedLength * size) continue;
+            const PointerPlace place{static_cast<int>(side), shift};
+            const float covered = PointerCover(obstacles, control, place);
+            if (covered < leastCovered) {
+                leastCovered = covered;
+                best = place;
+            }
+            if (covered == 0) return best;
         }
-        if (covered < leastCovered) {
-            leastCovered = covered;
-            best = side;
-        }
-        if (covered == 0) break;
     }
-    return static_cast<int>(best);
+    return best;
 }
 
 void TutorialGuide::LateUpdate() {
     if (!focus_) return;
     const ui::Rect control = focus_->ScreenRect();
-    if (control != pointedAt_) {
-        pointedAt_ = control;
-        pointerSide_ = ChoosePointerSide(control);
-    }
-    const PointerSide& side = kSides[pointerSide_];
-
-    const float bob = 4 * std::sin(static_cast<float>(std::fmod(time().realNow, 1)) * 2 * kPi);
     const float size = kPointerSize * ui::CanvasScale(platform().screen);
-    const ui::Rect pointer = PointerRect(control, side, size, platform().screen.size());
-    pointer_->object().localPosition = pointer_->PositionAt(pointer.centre() + side.away * bob);
+    const double now = time().realNow;
+    const bool review = now >= reviewAt_;
+    bool moved = control != pointedAt_;
+    if (moved || review) {
+        // The control may have moved, or what lies around it may have come in since.
+        const std::vector<Obstacle> obstacles = PointerObstacles();
+        const PointerPlace place = ChoosePointerPlace(obstacles, control);
+        if (moved || PointerCover(obstacles, control, place) < PointerCover(obstacles, control, pointerPlace_)) {
+            moved |= place.side != pointerPlace_.side || place.shift != pointerPlace_.shift;
+            pointerPlace_ = place;
+        }
+        pointedAt_ = control;
+    }
+    const PointerSide& side = kSides[pointerPlace_.side];
+    const ui::Rect pointer = PointerRect(control, side, pointerPlace_.shift, size, platform().screen.size());
     pointer_->object().localRotation = Euler(0, 0, side.turn);
+    pointer_->object().localPosition = pointer_->PositionAt(pointer.centre());
+
+    // What lies around the control may still be coming in, or may change when the control or the pointer moves.
+    if (moved || review) {
+        PlaceSpeech(!moved);
+        reviewAt_ = now + kReviewSeconds;
+    }
+    const float bob = 4 * std::sin(static_cast<float>(std::fmod(now, 1)) * 2 * kPi);
+    pointer_->object().localPosition = pointer_->PositionAt(pointer.centre() + side.away * bob);
 }
 
 }  // namespace hm

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/scene/component.h"
 #include "platform/ui/geometry.h"
@@ -29,19 +31,47 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
-    void PlaceSpeech();
-    /// The side of the control where the pointer covers the least of other controls and of the speech.
-    int ChoosePointerSide(const ui::Rect& control) const;
+    /// Measures how tall the words make each shape of the speech; a shape that would shrink them is left out.
+    void MeasureShapes();
+    /// Moves the speech to where it hides the least: when it is set up or the control moves, or when more has come
+    /// under it.
+    void PlaceSpeech(bool settled);
+    /// Gives the speech one of its shapes, with its height in canvas units.
+    void Shape(int shape, float height);
+    /// A side of the control, and a shift along it as a share of its length.
+    struct PointerPlace {
+        int side = 0;
+        float shift = 0;
+    };
+    /// What the pointer had better not cover: the texts and the other controls on the screen.
+    struct Obstacle {
+        ui::Rect rect;
+        bool text = false;
+    };
+    std::vector<Obstacle> PointerObstacles() const;
+    /// How much a pointer at that place covers; the most when it would leave the screen.
+    float PointerCover(const std::vector<Obstacle>& obstacles, const ui::Rect& control, PointerPlace place) const;
+    /// Where around the control the pointer covers the least.
+    PointerPlace ChoosePointerPlace(const std::vector<Obstacle>& obstacles, const ui::Rect& control) const;
 
     ui::Widget* description_ = nullptr;
     ui::Widget* speech_ = nullptr;
+    ui::Image* steward_ = nullptr;
     ui::Label* words_ = nullptr;
     ui::Image* pointer_ = nullptr;
     Handle<ui::Widget> focus_;
+    /// The controls of this step and of the two before, whose results the player may still be reading.
+    std::array<Handle<ui::Widget>, 3> taught_;
     Handle<XTweenColor> xTweenColor;
     int restingOrder_ = 0;
     ui::Rect pointedAt_;
-    int pointerSide_ = 0;
+    PointerPlace pointerPlace_;
+    /// For each shape of the speech, its height for the words of this step, or 0 when they do not fit it.
+    std::vector<float> heights_;
+    int shape_ = 0;
+    double reviewAt_ = 0;
+    /// The least that the speech has hidden where it stands.
+    float placedCost_ = 0;
 };
 
 }  // namespace hm

@@ -97,6 +97,31 @@ TEST_F(RendererTest, AFigureCrossingKeptSceneryLeavesNothingBehindAtEveryQuality
     }
 }
 
+TEST_F(RendererTest, SceneryKeptInARunOfFramesEndsAsSmoothAsOneDrawnAtOnce) {
+    // Thin slanted bars show every difference in their anti-aliased edges.
+    for (int bar = 0; bar < 6; ++bar) {
+        AddBlock({-10.f + 4.f * static_cast<float>(bar), 0, 0}, {0.3f, 1, 30}, true).object().localRotation =
+            Euler(0, 20.f + 7.f * static_cast<float>(bar), 0);
+    }
+    graphics.qualityLevel = 3;
+    // The camera moves a little, comes back and rests.
+    for (int frame = 0; frame < 30; ++frame) {
+        scene().camera->object().localPosition.x = frame < 3 ? 0.2f * static_cast<float>(frame) : 0.f;
+        Step();
+        renderer.Draw(scene(), kSize, graphics);
+    }
+    const Bitmap inARun = CaptureFrame(kSize);
+    // A renderer of its own draws the same picture at once, as for a screenshot.
+    Renderer another(assets);
+    another.Draw(scene(), kSize, graphics);
+    const Bitmap atOnce = CaptureFrame(kSize);
+    ASSERT_EQ(inARun.pixels.size(), atOnce.pixels.size());
+    int different = 0;
+    for (size_t at = 0; at < atOnce.pixels.size(); ++at)
+        different += std::abs(inARun.pixels[at] - atOnce.pixels[at]) > 2;
+    EXPECT_EQ(different, 0);
+}
+
 TEST_F(RendererTest, APictureIsUprightFillsItsFrameAndIsKept) {
     constexpr int kSide = 128;
     const unsigned texture = renderer.pictures().Still("grove_pines", {}, kSide);

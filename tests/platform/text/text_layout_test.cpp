@@ -57,6 +57,26 @@ TEST_F(TextLayoutTest, ArabicRunsRightToLeftWithNumbersAndLatinInTheirOwnOrder) 
               "\u0645\u0648\u064A|\u0646\u0645");
 }
 
+TEST_F(TextLayoutTest, KeepsASignBeforeItsNumberInEitherDirection) {
+    const struct {
+        std::string_view text;
+        std::string_view seen;
+    } cases[] = {
+        {"+16 \u064A\u0648\u0645", "\u0645\u0648\u064A +16"},
+        {"\u064A\u0648\u0645 -25", "-25 \u0645\u0648\u064A"},
+        {"\u064A\u0648\u0645 \u22123", "\u22123 \u0645\u0648\u064A"},
+        {"+6 % \u064A\u0648\u0645", "\u0645\u0648\u064A % +6"},
+        {"Damage +16", "Damage +16"},
+        {"HP -5 (\u064A\u0648\u0645)", "HP -5 (\u0645\u0648\u064A)"},
+        // After an Arabic letter a percent sign follows the number, and a range starts at the right.
+        {"\u064A\u0648\u0645 +5%", "%+5 \u0645\u0648\u064A"},
+        {"\u064A\u0648\u0645 10-20", "20-10 \u0645\u0648\u064A"},
+        // A sign with no number after it stays where it stood.
+        {"\u064A\u0648\u0645 + \u0645\u0646", "\u0646\u0645 + \u0645\u0648\u064A"},
+    };
+    for (const auto& each : cases) EXPECT_EQ(OnScreen(each.text), each.seen) << each.text;
+}
+
 TEST_F(TextLayoutTest, JoinsArabicLettersAndReportsOnlyWhatNoFaceCanDraw) {
     const Layout joined = LayOut(fonts, "\u0628\u0628\u0628", {}, 100, 100);
     ASSERT_EQ(joined.glyphs.size(), 3u);
