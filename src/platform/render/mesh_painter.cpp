@@ -74,6 +74,13 @@ in vec3 vColor;
 out vec4 oColor;
 void main() { oColor = vec4(vColor, 1.0); })";
 
+/// About what a figure's mesh takes: its vertices with the driver, and for each corner of a triangle its index there,
+/// in the list of those facing the viewer and in the driver's copy of it, and a third of the face kept to cull it.
+std::size_t BytesOf(const Mesh& mesh) {
+    constexpr std::size_t kPerCorner = sizeof(std::uint32_t) * 3 + 32 / 3;
+    return mesh.vertices.size() * sizeof(Vertex) + mesh.indices.size() * kPerCorner;
+}
+
 constexpr Vec3 kPictureLight(-0.42f, 0.62f, -0.66f);
 constexpr Vec3 kFlashColor(1, 0.96f, 0.88f);
 constexpr Vec3 kDarkColor(0.06f, 0.06f, 0.1f);
@@ -114,9 +121,27 @@ void MeshPainter::BeginPicture(const Viewpoint& viewpoint) {
     pictureProgram_.Set("uToSun", kPictureLight);
 }
 
+void MeshPainter::BeginFrame() {
+    ++frame_;
+    while (meshBytes_ > kMeshBudget) {
+        auto oldest = prepared_.end();
+        for (auto entry = prepared_.begin(); entry != prepared_.end(); ++entry) {
+            if (entry->second.bytes > 0 &&
+                (oldest == prepared_.end() || entry->second.lastUsed < oldest->second.lastUsed)) {
+                oldest = entry;
+            }
+        }
+        // What the last frame drew stays, over the budget if need be.
+        if (oldest == prepared_.end() || oldest->second.lastUsed + 1 >= frame_) break;
+        meshBytes_ -= oldest->second.bytes;
+        prepared_.erase(oldest);
+    }
+}
+
 MeshPainter::Prepared& MeshPainter::PreparedOf(const DrawItem& item) {
     const Model& model = *item.model;
     Prepared& prepared = prepared_[&model];
+    prepared.lastUsed = frame_;
     if (prepared.model) return prepared;
     prepared.model = item.model;
     prepared.limbs.resize(model.bones.size());
@@ -132,8 +157,15 @@ int MeshPainter::Draw(const DrawItem& item, float tolerance) {
     const float scale = glm::length(Vec3(item.world[1]));
     size_t level = 0;
     while (level + 1 < kTolerances.size() && kTolerances[level + 1] * scale <= tolerance) ++level;
-    std::optional<FigureMesh>& mesh = PreparedOf(item).meshes[level];
-    if (!mesh) mesh.emplace(level == 0 ? model.mesh : Simplified(model.mesh, kTolerances[level]));
+    Prepared& prepared = PreparedOf(item);
+    std::optional<FigureMesh>& mesh = prepared.meshes[level];
+    if (!mesh) {
+        const Mesh simplified = level == 0 ? Mesh() : Simplified(model.mesh, kTolerances[level]);
+        const Mesh& chosen = level == 0 ? model.mesh : simplified;
+        mesh.emplace(chosen);
+        prepared.bytes += BytesOf(chosen);
+        meshBytes_ += BytesOf(chosen);
+    }
 
     std::array<glm::mat3x4, kMaxBones> rows;
     std::array<Vec4, kMaxBones> viewers;

@@ -14,8 +14,16 @@ class ShadowMap;
 
 /// Draws single models in their poses, and keeps their meshes with the driver.
 /// One of the `Begin` calls sets up the program; the caller sets depth test and blending.
+///
+/// The meshes are built when first drawn, one for each level of detail that is asked for, and those of the models
+/// drawn longest ago are let go when they add up to more than a budget. A game meets new figures for weeks (each
+/// faction, each monster), so this keeps its memory flat; building a mesh again takes a fraction of a millisecond.
 class MeshPainter {
 public:
+    /// What the figures' meshes may take, with the driver and the faces kept to cull them: well over what the
+    /// busiest battle draws in a frame (3.6 MiB).
+    static constexpr std::size_t kMeshBudget = std::size_t{6} << 20;
+
     MeshPainter();
 
     /// Lit, hazy and shadowed by the scenery. An opaque item writes its shadow as alpha, any other its opacity.
@@ -24,6 +32,12 @@ public:
     void BeginFlatShadows(const Viewpoint& viewpoint, float groundHeight, float strength);
     /// Lit from beside the viewer, and opaque.
     void BeginPicture(const Viewpoint& viewpoint);
+
+    /// Lets go of the meshes of models drawn longest ago, past the budget. The renderer calls it before a frame.
+    void BeginFrame();
+
+    /// About what the meshes that it keeps take.
+    std::size_t meshBytes() const { return meshBytes_; }
 
     /// Details smaller than `tolerance` world units may be left out. Returns the number of triangles.
     int Draw(const DrawItem& item, float tolerance = 0);
@@ -40,6 +54,10 @@ private:
         std::shared_ptr<const Model> model;
         std::array<std::optional<FigureMesh>, kTolerances.size()> meshes;
         std::vector<std::optional<MeshBounds>> limbs;
+        /// About what its meshes take.
+        std::size_t bytes = 0;
+        /// The frame in which it was last drawn or looked at.
+        std::uint64_t lastUsed = 0;
     };
 
     void Begin(const gl::Program& program, const Viewpoint& viewpoint);
@@ -53,6 +71,8 @@ private:
     GLint bonesUniform_ = -1;
     GLint lookUniform_ = -1;
     std::unordered_map<const Model*, Prepared> prepared_;
+    std::size_t meshBytes_ = 0;
+    std::uint64_t frame_ = 0;
 };
 
 }  // namespace hm

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "platform/content/asset_files.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr int kSmallestStill = 64;
 constexpr int kLargestStill = 512;
+/// A still is drawn a square of this many pixels at a time. Multisampled targets take 36 bytes a pixel, and the
+/// memory that a frame takes is kept, so one large still would otherwise hold 9 MiB for the rest of the game.
+constexpr int kStillTile = 128;
 /// The viewer stands this many times the model's size away: far enough to distort little.
 constexpr float kViewingDistance = 2.6f;
 constexpr float kMargin = 1.06f;
@@ -72,7 +76,14 @@ Frame TurningFrameOf(const Model& model, const Mat4& view) {
     return frame;
 }
 
-Viewpoint FitViewpoint(const Model& model, const PictureStyle& style, glm::ivec2 size, bool turning) {
+/// The part of a picture that a tile shows: its lowest pixel and its size, in pixels of the whole.
+struct Tile {
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+};
+
+/// `tile` narrows the picture of `size` pixels to that part of it; by default it is the whole.
+Viewpoint FitViewpoint(const Model& model, const PictureStyle& style, glm::ivec2 size, bool turning, Tile tile = {}) {
     const MeshBounds& box = model.mesh.bounds;
     const float distance = std::max(glm::length(box.size()), 0.01f) * kViewingDistance;
     const Vec3 target = turning ? Vec3(0, box.centre().y, 0) : Vec3(Turned(style.yaw) * Vec4(box.centre(), 1));
@@ -91,6 +102,16 @@ Viewpoint FitViewpoint(const Model& model, const PictureStyle& style, glm::ivec2
     projection[1][1] = -near / half.y;
     projection[2][0] = -centre.x / half.x;
     projection[2][1] = centre.y / half.y;
+    if (tile.size.x > 0) {
+        // Widens the tile's share of the picture to the whole of what is drawn.
+        const Vec2 scale = Vec2(size) / Vec2(tile.size);
+        const Vec2 middle = (Vec2(2 * tile.corner + tile.size) / Vec2(size) - 1.f) * scale;
+        Mat4 narrowed(1);
+        narrowed[0][0] = scale.x;
+        narrowed[1][1] = scale.y;
+        narrowed[3] = Vec4(-middle, 0, 1);
+        projection = narrowed * projection;
+    }
     return {view, projection, size.y};
 }
 
@@ -98,15 +119,17 @@ Viewpoint FitViewpoint(const Model& model, const PictureStyle& style, glm::ivec2
 
 struct ModelPictures::Studio {
     /// Leaves the picture in the target's colour texture.
-    void Shoot(DrawItem item, const PictureStyle& style, bool turning, const RenderTarget& target) {
+    void Shoot(DrawItem item, const PictureStyle& style, bool turning, const RenderTarget& target, glm::ivec2 size,
+               Tile tile = {}) {
         target.Bind();
+        if (tile.size.x > 0) glViewport(0, 0, tile.size.x, tile.size.y);
         gl::ResetState();
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glEnable(GL_DEPTH_TEST);
         item.world = Turned(style.yaw);
         if (style.darkened) item.darkness = 1;
-        painter.BeginPicture(FitViewpoint(*item.model, style, target.size(), turning));
+        painter.BeginPicture(FitViewpoint(*item.model, style, size, turning, tile));
         painter.Draw(item);
         gl::ResetState();
         target.Resolve();
@@ -114,9 +137,16 @@ struct ModelPictures::Studio {
 
     AssetFiles& assets;
     MeshPainter& painter;
-    /// Multisampled, and large for their use: kept only through the frame that draws stills in them.
-    std::map<int, RenderTarget> stillTargets;
-    std::map<std::tuple<const Model*, PictureStyle, int>, gl::Texture> stills;
+    /// Multisampled, and made when the first still is drawn.
+    std::optional<RenderTarget> stillTarget;
+    struct Kept {
+        gl::Texture texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastShown = 0;
+    };
+    std::map<std::tuple<const Model*, PictureStyle, int>, Kept> stills;
+    std::size_t stillBytes = 0;
+    std::uint64_t frame = 0;
     std::deque<RenderTarget> liveTargets;
     size_t liveTargetsInUse = 0;
 };
@@ -131,13 +161,25 @@ unsigned ModelPictures::Still(const std::string& modelId, const PictureStyle& st
     const int side =
         static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, kSmallestStill, kLargestStill))));
     const auto [still, isNew] = studio_->stills.try_emplace({model.get(), style, side});
+    Studio::Kept& kept = still->second;
+    kept.lastShown = studio_->frame;
     if (isNew) {
         const gl::FramebufferKeeper keeper;
-        const RenderTarget& target = studio_->stillTargets.try_emplace(side, glm::ivec2(side), true).first->second;
-        studio_->Shoot({.model = model}, style, false, target);
-        still->second = target.CopyColor();
+        if (!studio_->stillTarget) studio_->stillTarget.emplace(glm::ivec2(kStillTile), true);
+        kept.texture = gl::MakeTexture(glm::ivec2(side), GL_RGBA8, GL_LINEAR_MIPMAP_LINEAR);
+        kept.bytes = static_cast<std::size_t>(side) * side * 4 * 4 / 3;  // With its mipmaps.
+        studio_->stillBytes += kept.bytes;
+        const int tileSide = std::min(side, kStillTile);
+        for (int y = 0; y < side; y += tileSide) {
+            for (int x = 0; x < side; x += tileSide) {
+                const Tile tile{{x, y}, glm::ivec2(tileSide)};
+                studio_->Shoot({.model = model}, style, false, *studio_->stillTarget, glm::ivec2(side), tile);
+                studio_->stillTarget->CopyColorInto(kept.texture, tile.corner, tile.size);
+            }
+        }
+        glGenerateMipmap(GL_TEXTURE_2D);
     }
-    return still->second.id();
+    return kept.texture.id();
 }
 
 unsigned ModelPictures::Live(const ModelView& view, const PictureStyle& style, glm::ivec2 size) {
@@ -147,12 +189,24 @@ unsigned ModelPictures::Live(const ModelView& view, const PictureStyle& style, g
     if (studio_->liveTargetsInUse == studio_->liveTargets.size()) studio_->liveTargets.emplace_back(size, true);
     RenderTarget& target = studio_->liveTargets[studio_->liveTargetsInUse++];
     if (target.size() != size) target = RenderTarget(size, true);
-    studio_->Shoot(DrawItemOf(view), style, true, target);
+    studio_->Shoot(DrawItemOf(view), style, true, target, size);
     return target.color().id();
 }
 
+std::size_t ModelPictures::stillBytes() const {
+    return studio_->stillBytes;
+}
+
 void ModelPictures::BeginFrame() {
-    studio_->stillTargets.clear();
+    Studio& studio = *studio_;
+    ++studio.frame;
+    while (studio.stillBytes > kStillBudget) {
+        const auto oldest =
+            std::ranges::min_element(studio.stills, {}, [](const auto& entry) { return entry.second.lastShown; });
+        if (oldest->second.lastShown + 1 >= studio.frame) break;
+        studio.stillBytes -= oldest->second.bytes;
+        studio.stills.erase(oldest);
+    }
     // Those that the last frame did not draw into are let go.
     const auto inUse = static_cast<std::ptrdiff_t>(studio_->liveTargetsInUse);
     studio_->liveTargets.erase(studio_->liveTargets.begin() + inUse, studio_->liveTargets.end());

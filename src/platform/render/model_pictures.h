@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <glm/vec2.hpp>
 #include <memory>
 #include <string>
@@ -30,18 +31,25 @@ struct PictureStyle {
 /// leave depth test, culling, scissor and blending off: ask for pictures before setting up to draw with them.
 class ModelPictures {
 public:
+    /// What the stills may take, with their mipmaps. Past it, those that the last frame did not show are let go, the
+    /// oldest first: a player meets a picture of every item and hero over the weeks, and a panel shows far fewer.
+    static constexpr std::size_t kStillBudget = std::size_t{4} << 20;
+
     ModelPictures(AssetFiles& assets, MeshPainter& painter);
     ~ModelPictures();
 
-    /// A square picture of a model at rest, at least `pixels` wide (up to 512). It is drawn once and kept.
-    /// An unknown id gives 0.
+    /// A square picture of a model at rest, at least `pixels` wide (up to 512). It is drawn once and kept while it is
+    /// shown: one that a frame did not ask for may be let go when the stills take much memory. An unknown id gives 0.
     unsigned Still(const std::string& modelId, const PictureStyle& style = {}, int pixels = 128);
 
     /// A picture of `view` in its present pose, drawn anew by each call; to turn the model, change `style.yaw`.
     /// The view's own place in the world is ignored. The texture is good until the next frame's Renderer::Draw.
     unsigned Live(const ModelView& view, const PictureStyle& style, glm::ivec2 size);
 
-    /// Lets the live pictures' textures be used again. The renderer calls it.
+    /// What the stills take now.
+    std::size_t stillBytes() const;
+
+    /// Lets the live pictures' textures be used again, and forgets stills past the budget. The renderer calls it.
     void BeginFrame();
 
 private:

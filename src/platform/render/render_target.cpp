@@ -42,12 +42,10 @@ void RenderTarget::Resolve(const ScreenTiles& area) const {
         size_, [&](glm::ivec2 origin, glm::ivec2 size) { Blit(framebuffer_, GL_COLOR_BUFFER_BIT, origin, size); });
 }
 
-gl::Texture RenderTarget::CopyColor() const {
-    gl::Texture copy = gl::MakeTexture(size_, GL_RGBA8, GL_LINEAR_MIPMAP_LINEAR);
+void RenderTarget::CopyColorInto(const gl::Texture& texture, glm::ivec2 corner, glm::ivec2 size) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, size_.x, size_.y);
-    glGenerateMipmap(GL_TEXTURE_2D);
-    return copy;
+    glBindTexture(GL_TEXTURE_2D, texture.id());
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, 0, 0, size.x, size.y);
 }
 
 void RenderTarget::CopyTo(const RenderTarget& other) const {

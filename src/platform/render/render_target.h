@@ -16,8 +16,8 @@ public:
     void Bind() const;
     /// Makes `color` hold what has been drawn, where `area` is marked; elsewhere it keeps what it held.
     void Resolve(const ScreenTiles& area = ScreenTiles::Everywhere()) const;
-    /// A texture of its own with the resolved colour, with mipmaps.
-    gl::Texture CopyColor() const;
+    /// Copies `size` pixels of the resolved colour from its lower left corner to `corner` of level 0 of `texture`.
+    void CopyColorInto(const gl::Texture& texture, glm::ivec2 corner, glm::ivec2 size) const;
     /// Copies colour and depth to a target of the same size that is not anti-aliased, all of it or one rectangle.
     void CopyTo(const RenderTarget& other) const;
     void CopyTo(const RenderTarget& other, glm::ivec2 origin, glm::ivec2 size) const;

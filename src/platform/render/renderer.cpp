@@ -138,6 +138,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(Scene& scene, glm::ivec2 size, const GraphicsSettings& settings) {
     size = glm::max(size, 1);
     passes_->pictures.BeginFrame();
+    passes_->painter.BeginFrame();
     passes_->triangles = 0;
     gl::ResetState();
     glViewport(0, 0, size.x, size.y);

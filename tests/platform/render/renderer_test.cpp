@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "platform/engine_fixture.h"
+#include "platform/model/model.h"
+#include "platform/model/model_library.h"
 #include "platform/model/model_view.h"
 #include "platform/render/daylight.h"
 #include "platform/render/frame_capture.h"
 #include "platform/render/gl_objects.h"
+#include "platform/render/mesh_painter.h"
 #include "platform/render/model_pictures.h"
 #include "platform/render/window.h"
 #include "platform/scene/camera.h"
@@ -135,6 +138,76 @@ TEST_F(RendererTest, APictureIsUprightFillsItsFrameAndIsKept) {
     EXPECT_EQ(widthOfRow(0), 0);
     EXPECT_LT(widthOfRow(kSide / 4), kSide / 2) << "the tips of the trees";
     EXPECT_GT(widthOfRow(kSide * 3 / 4), kSide * 2 / 3) << "their feet";
+}
+
+TEST_F(RendererTest, FiguresMeshesKeepToTheirBudgetButNotAtTheCostOfTheLastFrame) {
+    MeshPainter painter;
+    ModelLibrary& models = assets.Get<ModelLibrary>();
+    std::vector<std::shared_ptr<const Model>> figures;
+    for (const std::string& id : models.Ids()) {
+        if (models.FileOf(id).find("characters/") != std::string_view::npos) figures.push_back(models.Find(id));
+    }
+    const auto drawAll = [&] {
+        painter.BeginPicture(Viewpoint(Mat4(1), Mat4(1), kSize.y));
+        for (const auto& figure : figures) painter.Draw({.model = figure});
+    };
+    drawAll();
+    painter.BeginFrame();
+    ASSERT_GT(painter.meshBytes(), MeshPainter::kMeshBudget) << "too few figures to see the budget";
+    const std::size_t all = painter.meshBytes();
+
+    painter.BeginFrame();
+    EXPECT_LE(painter.meshBytes(), MeshPainter::kMeshBudget);
+    EXPECT_GT(painter.meshBytes(), MeshPainter::kMeshBudget / 2);
+    drawAll();
+    EXPECT_EQ(painter.meshBytes(), all) << "those let go are built again";
+}
+
+TEST_F(RendererTest, StillsKeepToTheirBudgetButNotAtTheCostOfTheLastFrame) {
+    ModelPictures& pictures = renderer.pictures();
+    const auto showAll = [&] {
+        for (const char* hero : {"melee_hero_1", "melee_hero_2", "melee_hero_3", "ranged_hero_1", "ranged_hero_2"}) {
+            ASSERT_NE(pictures.Still(hero, {}, 512), 0u);
+        }
+    };
+    showAll();
+    pictures.BeginFrame();
+    ASSERT_GT(pictures.stillBytes(), ModelPictures::kStillBudget) << "too few stills to see the budget";
+    const std::size_t all = pictures.stillBytes();
+
+    pictures.BeginFrame();
+    EXPECT_LE(pictures.stillBytes(), ModelPictures::kStillBudget);
+    EXPECT_GT(pictures.stillBytes(), 0u);
+    showAll();
+    EXPECT_EQ(pictures.stillBytes(), all) << "those let go are drawn again";
+}
+
+/// Level `level` of the texture's mipmaps, `side` pixels wide.
+Bitmap ReadPicture(unsigned texture, int side, int level = 0) {
+    const gl::Framebuffer framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+    Bitmap picture{glm::ivec2(side), std::vector<std::uint8_t>(static_cast<size_t>(side) * side * 4)};
+    glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+TEST_F(RendererTest, ALargePictureDrawnInTilesShowsWhatTheSmallOneShows) {
+    constexpr int kSmall = 128;
+    for (const bool bust : {false, true}) {
+        const PictureStyle style{.bust = bust};
+        const Bitmap small = ReadPicture(renderer.pictures().Still("melee_hero_1", style, kSmall), kSmall);
+        const Bitmap large = ReadPicture(renderer.pictures().Still("melee_hero_1", style, 4 * kSmall), kSmall, 2);
+        // A tile out of place or upside down would differ by far more than the finer grain does.
+        double difference = 0;
+        double covered = 0;
+        for (size_t at = 0; at < small.pixels.size(); ++at) {
+            difference += std::abs(small.pixels[at] - large.pixels[at]);
+            covered += small.pixels[at];
+        }
+        EXPECT_LT(difference, covered * 0.1) << "bust " << bust;
+    }
 }
 
 }  // namespace

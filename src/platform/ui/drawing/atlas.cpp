@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/atlas.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace hm::ui {
 namespace {
@@ -9,25 +10,62 @@ namespace {
 constexpr int kMargin = 1;
 constexpr int kPageSize = 1024;
 static_assert(Atlas::kPageBytes == std::size_t{kPageSize} * kPageSize * 4);
-/// Pictures wider or taller than this, margins included, get a texture of their own.
-constexpr int kSharedLargest = kPageSize / 2;
-constexpr int kShelfStep = 8;
+/// Pictures wider or taller than this, margins included, get a texture of their own. A shelf is as tall as its
+/// tallest picture, and few pictures share a tall one, so larger ones would leave most of a page empty.
+constexpr int kSharedLargest = kPageSize / 4;
 
 }  // namespace
 
-Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
-    const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    for (Shelf& shelf : shelves_) {
-        const bool snug = shelf.height >= height && shelf.height <= height + height / 3;
-        if (snug && shelf.used + size.x <= kPageSize) return shelf;
+namespace {
+
+/// The lowest place in the skyline for a picture of that size, as the index of the span at its left edge and the
+/// height at which it sits; nothing if the page has no room.
+std::optional<std::pair<std::size_t, int>> LowestPlace(const auto& skyline, glm::ivec2 size) {
+    std::optional<std::pair<std::size_t, int>> best;
+    for (std::size_t first = 0; first < skyline.size() && skyline[first].x + size.x <= kPageSize; ++first) {
+        int bottom = 0;
+        for (std::size_t span = first; span < skyline.size() && skyline[span].x < skyline[first].x + size.x; ++span) {
+            bottom = std::max(bottom, skyline[span].top);
+        }
+        if (bottom + size.y <= kPageSize && (!best || bottom < best->second)) best = {first, bottom};
     }
-    if (shelves_.empty() || nextTop_ + height > kPageSize) {
-        shelves_.push_back({AddTexture(glm::ivec2(kPageSize)), 0, height});
-    } else {
-        shelves_.push_back({shelves_.back().texture, nextTop_, height});
+    return best;
+}
+
+}  // namespace
+
+std::pair<Atlas::Page*, glm::ivec2> Atlas::Place(glm::ivec2 size) {
+    Page* page = nullptr;
+    std::optional<std::pair<std::size_t, int>> place;
+    for (Page& candidate : pages_) {
+        if ((place = LowestPlace(candidate.skyline, size))) {
+            page = &candidate;
+            break;
+        }
     }
-    nextTop_ = shelves_.back().top + height;
-    return shelves_.back();
+    if (!page) {
+        page = &pages_.emplace_back(Page{AddTexture(glm::ivec2(kPageSize)), {{0, kPageSize, 0}}});
+        place = {0, 0};
+    }
+    const glm::ivec2 corner(page->skyline[place->first].x, place->second);
+    // The picture's top replaces the skyline under it; what is beside it stays.
+    const int end = corner.x + size.x;
+    std::vector<Span> skyline;
+    for (const Span& span : page->skyline) {
+        const int spanEnd = span.x + span.width;
+        if (span.x < corner.x) skyline.push_back({span.x, std::min(spanEnd, corner.x) - span.x, span.top});
+        if (span.x == corner.x) skyline.push_back({corner.x, size.x, corner.y + size.y});
+        if (spanEnd > end) skyline.push_back({std::max(span.x, end), spanEnd - std::max(span.x, end), span.top});
+    }
+    page->skyline.clear();
+    for (const Span& span : skyline) {
+        if (!page->skyline.empty() && page->skyline.back().top == span.top) {
+            page->skyline.back().width += span.width;
+        } else {
+            page->skyline.push_back(span);
+        }
+    }
+    return {page, corner};
 }
 
 unsigned Atlas::AddTexture(glm::ivec2 size) {
@@ -51,11 +89,10 @@ Region Atlas::Add(const Bitmap& bitmap) {
     if (size.x > kSharedLargest || size.y > kSharedLargest) {
         texture = AddTexture(size);
     } else {
-        Shelf& shelf = ShelfFor(size);
-        texture = shelf.texture;
-        corner = {shelf.used, shelf.top};
+        const auto [page, place] = Place(size);
+        texture = page->texture;
+        corner = place;
         textureSize = glm::ivec2(kPageSize);
-        shelf.used += size.x;
     }
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
@@ -67,7 +104,7 @@ Region Atlas::Add(const Bitmap& bitmap) {
 
 void Atlas::Clear() {
     textures_.clear();
-    shelves_.clear();
+    pages_.clear();
     bytes_ = 0;
 }
 

@@ -16,8 +16,11 @@ struct Region {
     Vec2 size{};
 };
 
-/// Packs small pictures on shelves in a few shared textures, so that many can be drawn with one call. A picture too
-/// large to share a page well gets a texture of its own, sized to it.
+/// Packs small pictures into a few shared textures, so that many can be drawn with one call. A picture too large to
+/// share a page well gets a texture of its own, sized to it.
+///
+/// Each page keeps its skyline, the top of what it holds across its width, and a picture goes where it ends lowest.
+/// Pictures of every height come and go with the panels, and rows of a fixed height left most of each page empty.
 class Atlas {
 public:
     /// The largest picture that it takes.
@@ -33,21 +36,25 @@ public:
     void Clear();
 
 private:
-    struct Shelf {
-        unsigned texture;
+    /// A stretch of a page's skyline: from `x`, `width` pixels wide, it is filled up to `top`.
+    struct Span {
+        int x;
+        int width;
         int top;
-        int height;
-        int used = 0;
+    };
+    struct Page {
+        unsigned texture;
+        /// From left to right, across the whole page.
+        std::vector<Span> skyline;
     };
 
-    Shelf& ShelfFor(glm::ivec2 size);
+    /// Where on some page a picture of that size goes; a new page if none has room.
+    std::pair<Page*, glm::ivec2> Place(glm::ivec2 size);
     unsigned AddTexture(glm::ivec2 size);
 
     std::vector<gl::Texture> textures_;
-    std::vector<Shelf> shelves_;
+    std::vector<Page> pages_;
     std::size_t bytes_ = 0;
-    /// Where the next shelf goes on the last page.
-    int nextTop_ = 0;
 };
 
 }  // namespace hm::ui
