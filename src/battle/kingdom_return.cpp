@@ -17,6 +17,7 @@
 #include "economy/shop.h"
 #include "economy/special_offers.h"
 #include "heroes/heroes.h"
+#include "platform/scene/scene.h"
 #include "presentation/camera/camera_movement.h"
 #include "presentation/effects/flying_icons.h"
 #include "presentation/effects/villagers.h"
@@ -53,6 +54,8 @@ void KingdomReturn::DonKoye() {
         gm.tutorial->RepeatBattleLesson();
     }
     OpenWaitingPrompt();
+    // The battle's figures, effects and pictures are gone with this frame.
+    scene().RequestMemoryTidy();
 }
 
 void KingdomReturn::RestoreField() {

@@ -17,6 +17,14 @@ void KeepFreedMemory() {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
+}  // namespace
+
+void Window::ReturnFreedMemory() {
+    malloc_trim(0);
+}
+
+namespace {
+
 std::string WithReason(const char* advice) {
     return std::string(advice) + " (" + SDL_GetError() + ")";
 }

@@ -42,6 +42,9 @@ public:
     std::string DriverName() const;
     /// Shows the frame that has been drawn. Offscreen, it waits until the frame is finished.
     void Present();
+    /// Hands the memory that the heap keeps free back to the system, at a cost of about a millisecond. The heap
+    /// otherwise keeps what it frees, for the driver's sake (see the constructor).
+    static void ReturnFreedMemory();
 
     SDL_Window* handle() const { return window_; }
 

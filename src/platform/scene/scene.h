@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/type_map.h"
@@ -65,6 +66,13 @@ public:
         return system;
     }
 
+    /// Asks for the memory that has been let go of to be handed back to the system once the frame is drawn: for moments
+    /// when much has just been freed and a millisecond goes unseen, such as the end of a battle. A new scene asks it
+    /// for its first frame, after what loading took.
+    void RequestMemoryTidy() { memoryTidyWanted_ = true; }
+    /// Whether that was asked since the last call. The display asks once a frame.
+    bool TakeMemoryTidy() { return std::exchange(memoryTidyWanted_, false); }
+
     /// Runs one frame. Called by the engine.
     void Step(float realSeconds);
     void NotifyApplicationPause(bool paused);
@@ -114,6 +122,7 @@ private:
     std::uint64_t hierarchyVersion_ = 0;
     bool startsPending_ = false;
     bool hasDestroyed_ = false;
+    bool memoryTidyWanted_ = true;
 };
 
 }  // namespace hm

@@ -41,8 +41,9 @@ private:
     std::unordered_map<std::string, Icon> icons_;
     std::unordered_map<std::uint64_t, Glyph> glyphs_;
     Region white_;
-    /// What the atlas may hold before it starts afresh.
-    std::size_t byteBudget_ = 6 * Atlas::kPageBytes;
+    /// What the atlas may hold before it starts afresh: an hour of play fills about three pages, and this keeps a
+    /// game's memory from creeping up over the weeks, as the player opens panel after panel.
+    std::size_t byteBudget_ = 4 * Atlas::kPageBytes;
     bool justCleared_ = false;
 };
 
