@@ -98,12 +98,15 @@ void BuildStancePicker(Object& parent, Saves saves) {
         auto& price = kit::IconValue(cell, "txt" + name + "Cost", At(kit::kBottom, 3, 9, 56, 16), "gem",
                                      std::to_string(stance.gems))
                           .Sized(13);
+        const Color pricedInk = price.ink.color;
         auto& caption = kit::Heading(cell, "caption", At(kit::kBottom, 0, 9, 66, 18), Loc("Stance" + name)).Sized(11);
         auto& summary = BuildSummary(footer, stance);
 
-        KeepRefreshed(parent, [&, index, saves] {
+        KeepRefreshed(parent, [&, index, saves, pricedInk] {
             const bool selected = saves.Get(keys::seciliCastleStanceIndeksi) == index;
             DuzenleCastlePanel(price, caption, saves.Get(stance.bought));
+            // A price beyond the purse reads red, as on every other button that asks for more than there is.
+            price.ink.color = saves.Get(keys::toplamGem) >= stance.gems ? pricedInk : kit::kBadInk;
             tile.SetSelected(selected);
             summary.SetActive(selected);
         });
