@@ -48,7 +48,7 @@ bool IsKitFrame(std::string_view sprite) {
 
 /// What leads about a window, and names it: its title ribbon, its close button and its tabs.
 bool IsWayAbout(std::string_view sprite) {
-    return sprite == "kit/ribbon" || sprite == "kit/close" || sprite == "kit/tab";
+    return sprite == "kit/ribbon" || sprite == "kit/close" || sprite.starts_with("kit/tab");
 }
 
 std::string_view SpriteOf(const ui::Widget& widget) {

@@ -101,7 +101,7 @@ constexpr PointerSide kSides[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{-1, 0}, 90}, {{
 
 /// Where along a side of a long control the pointer may stand, as shares of its length from the middle; the middle
 /// comes first. A control shorter than this many pointers is only pointed at from the middle.
-constexpr float kPointerShifts[] = {0, 0.25f, -0.25f, 0.42f, -0.42f};
+constexpr float kPointerShifts[] = {0, 0.25f, -0.25f, 0.42f, -0.42f, 0.47f, -0.47f};
 constexpr float kShiftedLength = 2.5f;
 /// What touching a pixel of a text, and covering one of a card, cost against covering a pixel of a control.
 constexpr float kTextOverlap = 4;
