@@ -165,12 +165,13 @@ std::vector<bool> HiddenBehind(std::span<const ui::Placed> arranged) {
     return hidden;
 }
 
-float Underlay::Cost(const ui::Rect& rect) const {
+float Underlay::Cost(const ui::Rect& rect, float enough) const {
     float cost = 0;
     for (const ui::Rect& keep : kept) {
         if (Touches(rect, keep)) cost += kKeptCost;
     }
     for (const Piece& piece : pieces) {
+        if (cost > enough) break;
         if (!Touches(rect, piece.rect)) continue;
         const float all = Area(piece.rect);
         const float hidden = Area(rect.Intersect(piece.rect));

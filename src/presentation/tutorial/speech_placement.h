@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -29,8 +30,9 @@ struct Underlay {
     void Add(const ui::Placed& placed, float scale, float weight = 1);
     /// The same for a widget of what the step is about, whose texts and pictures must stay in sight.
     void AddSubject(const ui::Placed& placed, float scale, float weight);
-    /// What it costs to hide what lies under that rectangle, in square canvas units of texts.
-    float Cost(const ui::Rect& rect) const;
+    /// What it costs to hide what lies under that rectangle, in square canvas units of texts. It stops counting once
+    /// the cost has passed `enough`.
+    float Cost(const ui::Rect& rect, float enough = std::numeric_limits<float>::max()) const;
     /// What is lost once some of it is hidden: what must stay in sight, and the texts and controls.
     std::vector<ui::Rect> Fragile() const;
 };

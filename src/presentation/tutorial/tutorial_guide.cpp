@@ -246,9 +246,10 @@ void TutorialGuide::PlaceSpeech(bool settled) {
     const Vec2 half = ui::FrameOf(object()).size / 2.f;
     const Vec2 first = FirstPlace(Vec2(speech_->PositionAt(control.centre())) / half, half, sizes_[0]);
     const Vec2 firstPixel = screen.centre() + Vec2(first.x, -first.y) * scale;
-    const auto cost = [&](const ui::Rect& place, int shape) {
+    const auto cost = [&](const ui::Rect& place, int shape, float enough = std::numeric_limits<float>::max()) {
         const float drift = glm::length(place.centre() - firstPixel) / scale;
-        return underlay.Cost(place) + kDriftCost * drift + kNarrowCost * std::max(0.f, sizes_[0].x - sizes_[shape].x);
+        const float moved = kDriftCost * drift + kNarrowCost * std::max(0.f, sizes_[0].x - sizes_[shape].x);
+        return moved + underlay.Cost(place, enough - moved);
     };
 
     const ui::Rect area = screen.Inset(Vec2(kScreenMargin * scale));
@@ -260,7 +261,7 @@ void TutorialGuide::PlaceSpeech(bool settled) {
         if (sizes_[shape].x <= 0) continue;
         const Vec2 size = sizes_[shape] * scale;
         for (const ui::Rect& place : SpeechPlaces({&size, 1}, area, panels, fragile)) {
-            const float hidden = cost(place, shape);
+            const float hidden = cost(place, shape, least);
             if (hidden < least) {
                 least = hidden;
                 best = place;
