@@ -18,6 +18,7 @@ constexpr float kControlCost = 8;
 constexpr float kPictureCost = 1.5f;
 constexpr float kCardCost = 0.3f;
 constexpr float kBoardCost = 0.1f;
+/// The share of a control that is as good as all of it.
 constexpr float kLostShare = 0.4f;
 /// However short a text, it counts as this many square units.
 constexpr float kLeastText = 1200;
@@ -119,11 +120,11 @@ void Underlay::Add(const ui::Placed& placed, float scale, float weight) {
     } else if (pressed && sprite != "kit/card" && !placed.greyed) {
         pieces.push_back({rect, kControlCost * unit, Most});
     } else if (image && IsKitFrame(sprite)) {
-        // A card that is tapped as a whole shows what it is by its texts and pictures, which count by themselves.
+        // A card that is tapped as a whole shows what it is by its texts and pictures, which count by themselves, and
+        // a control that cannot act now is only looked at: both count by what they look like.
         pieces.push_back({rect, (sprite == "kit/board" ? kBoardCost : kCardCost) * unit, Pixels});
     } else if ((image && !image->sprite.empty()) || dynamic_cast<const ui::LivePicture*>(&widget) ||
                dynamic_cast<const ui::Box*>(&widget)) {
-        // So does a control that cannot act now: it is only looked at.
         pieces.push_back({rect, kPictureCost * unit, Share});
     }
 }

@@ -24,8 +24,8 @@ struct Underlay {
     std::vector<ui::Rect> kept;
     std::vector<Piece> pieces;
 
-    /// Sorts a shown widget into its kind: texts and controls count whole, pictures by the share of them that is
-    /// hidden, and the boards and cards that carry them for a little. `scale` is pixels per canvas unit; `weight`
+    /// Sorts a shown widget into its kind: texts count whole, controls nearly so, pictures by the share of them that
+    /// is hidden, and the boards and cards that carry them for a little. `scale` is pixels per canvas unit; `weight`
     /// multiplies the cost.
     void Add(const ui::Placed& placed, float scale, float weight = 1);
     /// The same for a widget of what the step is about, whose texts and pictures must stay in sight.
