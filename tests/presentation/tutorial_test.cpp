@@ -174,7 +174,13 @@ TEST_P(TutorialSpeechTest, HidesNoControlTitleTabPurseOrText) {
     const Object& speech = *guide.Find("speech");
     const Object& pointer = *guide.Find("pointer");
     ui::Widget* said = guide.Find("txtTutorial")->Get<ui::Widget>();
-    const Vec3 gate = SharedAssets().Get<WorldLayout>().At("gate").position;
+    // What some steps change in the world: the wall that has just been raised, its gate and its ends, and the wheat.
+    const WorldLayout& layout = SharedAssets().Get<WorldLayout>();
+    const Vec3 gate = layout.At("gate").position;
+    const std::vector<Vec3> wall{gate + Vec3(0, 2, 0), gate + Vec3(0, 3, -23), gate + Vec3(0, 3, 23)};
+    const std::vector<Vec3> wheat = layout.Positions("farm_produce");
+    const std::pair<int, const std::vector<Vec3>*> inWorld[] = {
+        {StepOf("UpgradeWall"), &wall}, {StepOf("btnCloseCastle"), &wall}, {StepOf("ToplaUrunlerFarm"), &wheat}};
     const float scale = ui::CanvasScale(GetParam().screen);
     int looked = 0;
     FollowUntil(kStepCount, [&] {
@@ -223,11 +229,11 @@ TEST_P(TutorialSpeechTest, HidesNoControlTitleTabPurseOrText) {
                                      << (row.within.empty() ? "a card" : row.within.back());
             }
         }
-        // The wall that has just been raised stands in the world: its gate and its ends.
-        if (step == StepOf("UpgradeWall") || step == StepOf("btnCloseCastle")) {
-            for (const Vec3 point : {gate + Vec3(0, 2, 0), gate + Vec3(0, 3, -23), gate + Vec3(0, 3, 23)}) {
+        for (const auto& [atStep, points] : inWorld) {
+            if (atStep != step) continue;
+            for (const Vec3 point : *points) {
                 const Vec3 seen = gm().scene().camera->WorldToScreenPoint(point);
-                EXPECT_FALSE(words.Contains(Vec2(seen))) << "step " << step << " hides the wall";
+                EXPECT_FALSE(words.Contains(Vec2(seen))) << "step " << step << " hides what it changes in the world";
             }
         }
     });
