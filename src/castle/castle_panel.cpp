@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "castle/castle_scene.h"
 #include "castle/gate.h"
 #include "castle/milestones.h"
 #include "castle/siege_rules.h"
@@ -10,6 +11,7 @@
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
 #include "presentation/refresher.h"
+#include "presentation/world_subject.h"
 #include "state/wallet.h"
 
 namespace hm {
@@ -57,6 +59,7 @@ void BuildWallCard(Object& card, const GameManager& gm, Saves saves) {
     KeepRefreshed(upgrade, [&upgrade, &gm, index] {
         upgrade.SetReadiness(kit::AffordableIf(gm.wallet->CanPayGold(WallUpgradePrice(index()))));
     });
+    upgrade.object().Add<WorldSubject>([&gm]() -> const Object* { return gm.castleScene->wall(); });
 
     auto& strip = kit::Inset(card, "nextMilestone", At(kit::kBottom, 0, 18, kCardWidth - 14, 24));
     auto& picture = kit::Icon(strip, "imgNextMilestone", At(kit::kLeft, 18, 1, 26, 26));

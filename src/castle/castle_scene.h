@@ -26,6 +26,8 @@ public:
     std::array<Handle<Object>, 2> Catapults;
     /// Both leaves of the present wall's gate.
     Animator* gateLeaves = nullptr;
+    /// The present wall with its gate, or null before it is loaded.
+    const Object* wall() const { return currentWall.get(); }
 
 private:
     void Build() override;

@@ -16,6 +16,7 @@
 #include "presentation/effects/flying_icons.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
 #include "presentation/world.h"
+#include "presentation/world_subject.h"
 #include "state/game_sounds.h"
 #include "state/wallet.h"
 
@@ -42,12 +43,20 @@ void GoldProducers::BuildProduce(int producer) {
     sites_[producer].produce = &produce;
 }
 
+void GoldProducers::ShowProduceOf(const ui::Widget& panel, int producer) {
+    const ProducerInfo& info = kProducers[producer];
+    if (Object* collect = panel.object().Find(fmt::format("btnToplaUrunler{}{}", info.name, info.suffix))) {
+        collect->Add<WorldSubject>([this, producer]() -> const Object* { return sites_[producer].produce; });
+    }
+}
+
 void GoldProducers::BuildViews() {
     const auto& layout = platform().assets.Get<WorldLayout>();
     for (const int producer : {kFarm, kHayloft}) {
         const ProducerInfo& info = kProducers[producer];
         const ProducerPanel panel = BuildFarmsteadPanel(gm, saves, info);
         sites_[producer].coinAnchor = panel.anchors.front();
+        ShowProduceOf(*panel.window, producer);
         gm.cameraMovement->SetPanel(ViewOf(info.group), *panel.window,
                                     {.collect = [this, producer] { ToplaUrunler(producer); }});
         AddBuildingButton(gm, {.group = info.group,
@@ -61,6 +70,7 @@ void GoldProducers::BuildViews() {
     gm.cameraMovement->SetPanel(View::Gardenbed, *garden.window);
     for (int bed = 0; bed < kGardenBedCount; ++bed) {
         sites_[bed].coinAnchor = garden.anchors[bed];
+        ShowProduceOf(*garden.window, bed);
         const std::string action = fmt::format("ToplaUrunlerGardenbedWC_{}", bed + 1);
         actions().Register(action, [this, bed] { ToplaUrunlerGardenbedWC(bed); });
         AddBuildingButton(gm, {.group = BuildingGroup::Gardenbed,

@@ -40,6 +40,8 @@ private:
     void Build() override;
     void BuildProduce(int producer);
     void BuildViews();
+    /// Names the producer's produce as what its collect button on that panel changes in the world.
+    void ShowProduceOf(const ui::Widget& panel, int producer);
 
     void Uret(int producer, const ProductionSpan& span);
     void Empty(int producer);

@@ -5,9 +5,12 @@
 
 #include "battle/battle_state.h"
 #include "battle/outcome.h"
+#include "platform/content/asset_files.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/arrangement.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
@@ -15,12 +18,29 @@
 #include "presentation/layers.h"
 #include "presentation/tutorial/tutorial_steps.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
+#include "presentation/world.h"
 #include "support/game_fixture.h"
 
 namespace hm {
 namespace {
 
 constexpr int kStepCount = std::ssize(egitimButonlari);
+
+int StepOf(std::string_view control) {
+    return static_cast<int>(std::ranges::find(egitimButonlari, control) - std::begin(egitimButonlari));
+}
+
+/// Whether that point of a shown widget is in sight: no window or solid widget is drawn over it, other than a veil over
+/// the whole screen, the widget's own parts and what is within `guide`.
+bool InSight(const std::vector<ui::Placed>& arranged, const ui::Widget& widget, Vec2 point, const Object& guide) {
+    const auto at = std::ranges::find(arranged, &widget, &ui::Placed::widget);
+    return at == arranged.end() || std::none_of(at + 1, arranged.end(), [&](const ui::Placed& front) {
+               const Object& over = front.widget->object();
+               const bool opaque = front.widget->solid || dynamic_cast<const ui::Panel*>(front.widget);
+               return opaque && !front.widget->coversScreen && front.tint.a > 0 && !over.IsWithin(guide) &&
+                      !over.IsWithin(widget.object()) && front.frame.Covers(point);
+           });
+}
 
 class TutorialTest : public GameFixture {
 protected:
@@ -78,10 +98,12 @@ TEST_F(TutorialTest, ThePointerHidesNoOtherControl) {
         if (tutorial().step() == tutorial_step::kPickItem) return;  // A slot of a grid has neighbours on every side.
         const ui::Rect arrow = ui::ScreenRectOf(pointer).value();
         const Object& focus = tutorial().focus()->object();
+        const std::vector<ui::Placed> arranged = ui::Arrange(gm().scene());
         for (const ui::Control* control : ui::ShownControls(gm().scene())) {
             const Object& other = control->object();
             if (within(&other, focus) || within(&focus, other)) continue;
-            EXPECT_FALSE(arrow.Contains(control->ScreenRect().centre()))
+            const Vec2 middle = control->ScreenRect().centre();
+            EXPECT_FALSE(arrow.Contains(middle) && InSight(arranged, *control, middle, *pointer.parent()))
                 << "step " << tutorial().step() << " points over " << other.name;
         }
     });
@@ -97,41 +119,121 @@ void PrintTo(const SpeechCase& look, std::ostream* out) {
     *out << look.language << " " << look.screen.width << "x" << look.screen.height;
 }
 
+/// What else a step must leave in sight on a crowded screen.
+struct Crowded {
+    /// The step's control.
+    std::string_view control;
+    /// Where to look, as a path of names from the scene; empty for the whole screen.
+    std::vector<std::string_view> within;
+    /// That widget itself, the letters of each text within it, or each card within it but the control's.
+    enum class Look { Whole, Texts, Cards } look;
+    /// What must not hide it: the speech, or the pointer.
+    enum class Hider { Speech, Pointer } hider;
+};
+
+const Crowded kCrowded[] = {
+    // The talent's picture and texts, while it is learnt and after.
+    {"UpgradeMeleeHP", {"pnlTalent", "imgTalent"}, Crowded::Look::Whole, Crowded::Hider::Speech},
+    {"btnCloseTalents", {"pnlTalent", "imgTalent"}, Crowded::Look::Whole, Crowded::Hider::Speech},
+    {"btnCloseTalents", {"pnlTalent", "suankiTalentAciklama"}, Crowded::Look::Texts, Crowded::Hider::Speech},
+    // The stats of every troop.
+    {"UpgradeSwordsman", {"TroopsPanel", "roster"}, Crowded::Look::Texts, Crowded::Hider::Speech},
+    // What the item does, the spoils, and the shop's title over its tabs.
+    {"EquipItem", {"pnlItemDetails", "stats"}, Crowded::Look::Texts, Crowded::Hider::Pointer},
+    {"DonKoye", {}, Crowded::Look::Cards, Crowded::Hider::Pointer},
+    {"OpenShopMiscellaneousTab", {"pnlShop", "ribbon"}, Crowded::Look::Whole, Crowded::Hider::Pointer},
+};
+
+/// The rectangles that a row asks to keep in sight.
+std::vector<ui::Rect> KeptBy(const Crowded& row, Scene& scene, const Object& focus) {
+    const Object* within = nullptr;
+    for (const std::string_view name : row.within) within = (within ? within->Find(name) : scene.Find(name));
+    if (row.look == Crowded::Look::Whole) return {ui::ScreenRectOf(*within).value()};
+    std::vector<ui::Rect> kept;
+    for (const ui::Placed& placed : ui::Arrange(scene)) {
+        const Object& shown = placed.widget->object();
+        if ((within && !shown.IsWithin(*within)) || placed.tint.a <= 0) continue;
+        const auto* image = dynamic_cast<const ui::Image*>(placed.widget);
+        if (row.look == Crowded::Look::Texts && dynamic_cast<const ui::Label*>(placed.widget)) {
+            kept.push_back(ui::LetterRect(placed));
+        } else if (row.look == Crowded::Look::Cards && image && image->sprite.id == "kit/card" &&
+                   !focus.IsWithin(shown)) {
+            kept.push_back(placed.frame.ScreenRect());
+        }
+    }
+    return kept;
+}
+
 class TutorialSpeechTest : public TutorialTest, public testing::WithParamInterface<SpeechCase> {};
 
-TEST_P(TutorialSpeechTest, HidesNoControlTitlePurseOrText) {
+TEST_P(TutorialSpeechTest, HidesNoControlTitleTabPurseOrText) {
     game.saves().Set(keys::DilSecenegi, GetParam().language);
     game.screen = GetParam().screen;
     game.Start();
     const Object& guide = *gm().scene().Find("tutorialDescription");
     const Object& speech = *guide.Find("speech");
     const Object& pointer = *guide.Find("pointer");
+    ui::Widget* said = guide.Find("txtTutorial")->Get<ui::Widget>();
+    // What some steps change in the world: the wall that has just been raised, its gate and its ends, and the wheat.
+    const WorldLayout& layout = SharedAssets().Get<WorldLayout>();
+    const Vec3 gate = layout.At("gate").position;
+    const std::vector<Vec3> wall{gate + Vec3(0, 2, 0), gate + Vec3(0, 3, -23), gate + Vec3(0, 3, 23)};
+    const std::vector<Vec3> wheat = layout.Positions("farm_produce");
+    const std::pair<int, const std::vector<Vec3>*> inWorld[] = {
+        {StepOf("UpgradeWall"), &wall}, {StepOf("btnCloseCastle"), &wall}, {StepOf("ToplaUrunlerFarm"), &wheat}};
+    const float scale = ui::CanvasScale(GetParam().screen);
     int looked = 0;
     FollowUntil(kStepCount, [&] {
         ++looked;
         game.Wait(0.5);  // Until the panels have come to rest.
         const ui::Rect words = ui::ScreenRectOf(speech).value();
-        const auto hides = [&](const ui::Rect& rect) {
-            const ui::Rect shared = words.Intersect(rect);
+        const auto touch = [](const ui::Rect& a, const ui::Rect& b) {
+            const ui::Rect shared = a.Intersect(b);
             return shared.size().x > 1 && shared.size().y > 1;
         };
+        const auto hides = [&](const ui::Rect& rect) { return touch(words, rect); };
         const int step = tutorial().step();
         const Object& focus = tutorial().focus()->object();
         const ui::Rect arrow = ui::ScreenRectOf(pointer).value();
         EXPECT_FALSE(hides(tutorial().focus()->ScreenRect())) << "step " << step << " hides its control";
         EXPECT_FALSE(hides(arrow)) << "step " << step << " hides its pointer";
-        for (const ui::Placed& placed : ui::Arrange(gm().scene())) {
+        const std::vector<ui::Placed> arranged = ui::Arrange(gm().scene());
+        for (const ui::Placed& placed : arranged) {
             const Object& shown = placed.widget->object();
             if (shown.IsWithin(guide) || placed.tint.a <= 0) continue;
             const ui::Rect letters = ui::LetterRect(placed);
-            EXPECT_FALSE(!letters.empty() && !shown.IsWithin(focus) && arrow.Contains(letters.centre()))
+            EXPECT_FALSE(!letters.empty() && !shown.IsWithin(focus) && arrow.Contains(letters.centre()) &&
+                         InSight(arranged, *placed.widget, letters.centre(), guide))
                 << "step " << step << " points over the text of " << shown.parent()->name;
             const auto* image = dynamic_cast<const ui::Image*>(placed.widget);
-            const bool ribbon = image && image->sprite.id == "kit/ribbon";
+            const std::string_view sprite = image ? std::string_view(image->sprite.id) : std::string_view();
+            const bool wayAbout = sprite == "kit/ribbon" || sprite == "kit/close" || sprite.starts_with("kit/tab");
             const bool counter = placed.sortingOrder == layer::kCounters && !letters.empty();
-            if (ribbon || counter) {
-                const ui::Rect rect = ribbon ? placed.frame.ScreenRect() : letters;
+            if (wayAbout || counter) {
+                const ui::Rect rect = wayAbout ? placed.frame.ScreenRect() : letters;
                 EXPECT_FALSE(hides(rect)) << "step " << step << " hides " << shown.parent()->name << "/" << shown.name;
+            }
+        }
+
+        // No wider than its words need, but for a least width.
+        const auto text = std::ranges::find(arranged, said, &ui::Placed::widget);
+        ASSERT_NE(text, arranged.end()) << "step " << step << " says nothing";
+        const float margin = (words.size().x - ui::LetterRect(*text).size().x) / scale;
+        EXPECT_TRUE(margin < 140 || words.size().x / scale < 241) << "step " << step << " has a margin of " << margin;
+
+        for (const Crowded& row : kCrowded) {
+            if (StepOf(row.control) != step) continue;
+            for (const ui::Rect& kept : KeptBy(row, gm().scene(), focus)) {
+                const bool hidden = row.hider == Crowded::Hider::Speech ? hides(kept) : touch(arrow, kept);
+                EXPECT_FALSE(hidden) << "step " << step << " hides "
+                                     << (row.within.empty() ? "a card" : row.within.back());
+            }
+        }
+        for (const auto& [atStep, points] : inWorld) {
+            if (atStep != step) continue;
+            for (const Vec3 point : *points) {
+                const Vec3 seen = gm().scene().camera->WorldToScreenPoint(point);
+                EXPECT_FALSE(words.Contains(Vec2(seen))) << "step " << step << " hides what it changes in the world";
             }
         }
     });
@@ -177,14 +279,11 @@ TEST_F(TutorialTest, AnEmptyFirstSlotIsNotPointedAt) {
 }
 
 TEST_F(TutorialTest, AnUpgradeRefusedForWantOfGoldStillMovesOn) {
-    const auto stepOf = [](std::string_view action) {
-        return static_cast<int>(std::ranges::find(egitimButonlari, action) - std::begin(egitimButonlari));
-    };
     game.Start();
     for (const auto& [action, level] :
          {std::pair{"UpgradeSwordsman", keys::swordsmanLevel}, std::pair{"UpgradeWall", keys::wallSeviyeIndeksi}}) {
         SCOPED_TRACE(action);
-        const int step = stepOf(action);
+        const int step = StepOf(action);
         FollowUntil(step);
         ASSERT_TRUE(game.WaitUntil([&] { return tutorial().focus(); }, 4));
         game.saves().Set(keys::toplamAltin, 0);

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/screen.h"
 #include "platform/platform.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/arrangement.h"
 #include "platform/ui/canvas.h"
@@ -16,6 +18,7 @@
 #include "presentation/layers.h"
 #include "presentation/tutorial/speech_placement.h"
 #include "presentation/tutorial/x_tweener.h"
+#include "presentation/world_subject.h"
 
 namespace hm {
 namespace {
@@ -33,6 +36,9 @@ struct SpeechShape {
 constexpr SpeechShape kSpeechShapes[] = {{410, 92}, {340, 92}, {270, 72}, {205, 56}};
 constexpr float kSpeechHeight = 96;
 constexpr float kTallestSpeech = 150;
+/// The narrowest that the speech grows for a few words, and the room that it leaves beside them.
+constexpr float kNarrowestSpeech = 240;
+constexpr float kWordsSlack = 6;
 /// Around the words, and between the steward and them.
 constexpr float kWordsMargin = 15;
 constexpr float kWordsRight = 20;
@@ -95,10 +101,11 @@ constexpr PointerSide kSides[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{-1, 0}, 90}, {{
 
 /// Where along a side of a long control the pointer may stand, as shares of its length from the middle; the middle
 /// comes first. A control shorter than this many pointers is only pointed at from the middle.
-constexpr float kPointerShifts[] = {0, 0.25f, -0.25f, 0.42f, -0.42f};
+constexpr float kPointerShifts[] = {0, 0.25f, -0.25f, 0.42f, -0.42f, 0.47f, -0.47f};
 constexpr float kShiftedLength = 2.5f;
-/// What touching a pixel of a text costs, against covering a pixel of a control.
+/// What touching a pixel of a text, and covering one of a card, cost against covering a pixel of a control.
 constexpr float kTextOverlap = 4;
+constexpr float kCardOverlap = 0.5f;
 
 /// Where a pointer of that size stands on that side of the control, shifted along it, in pixels, and moved along the
 /// side as far as it takes to stay on the screen.
@@ -133,7 +140,7 @@ void TutorialGuide::Awake() {
     speech_ = &kit::Board(*description_, "speech", At(0, 0, kSpeechShapes[0].width, kSpeechHeight));
     steward_ = &kit::Icon(*speech_, "steward", {}, kit::PictureOf("steward", {.bust = true}));
     words_ = &kit::Body(*speech_, "txtTutorial", {}).Sized(16);
-    Shape(0, kSpeechHeight);
+    Shape(0, {kSpeechShapes[0].width, kSpeechHeight});
     pointer_ = &kit::Icon(*description_, "pointer", At(0, 0, kPointerSize, kPointerSize), "arrow");
 }
 
@@ -154,28 +161,34 @@ void TutorialGuide::SetupTutorialMode(ui::Widget& ogretilecekEleman, const std::
     LateUpdate();
 }
 
-void TutorialGuide::Shape(int shape, float height) {
+void TutorialGuide::Shape(int shape, Vec2 size) {
     const SpeechShape& speech = kSpeechShapes[shape];
     shape_ = shape;
-    speech_->size = {speech.width, height};
+    speech_->size = size;
     // The steward stands near the bottom, within the board, so that the board is all that the speech covers.
-    const float stewardLift = std::min(10.f, height - speech.steward) + speech.steward / 2;
+    const float stewardLift = std::min(10.f, size.y - speech.steward) + speech.steward / 2;
     steward_->SetPlace(At(kit::kBottomLeft, 4 + speech.steward / 2, stewardLift, speech.steward, speech.steward));
     words_->SetPlace(kit::Fill(speech.steward + kStewardGap, kWordsMargin, kWordsRight, kWordsMargin));
 }
 
 void TutorialGuide::MeasureShapes() {
-    const auto wordsWidth = [](const SpeechShape& shape) {
-        return shape.width - shape.steward - kStewardGap - kWordsRight;
-    };
+    const auto around = [](const SpeechShape& shape) { return shape.steward + kStewardGap + kWordsRight; };
     constexpr float kUnbounded = 1000;
-    const float size = words_->LayOut({wordsWidth(kSpeechShapes[0]), kUnbounded}).size;
-    heights_.clear();
+    const float size = words_->LayOut({kSpeechShapes[0].width - around(kSpeechShapes[0]), kUnbounded}).size;
+    sizes_.clear();
     for (const SpeechShape& shape : kSpeechShapes) {
-        const text::Layout& layout = words_->LayOut({wordsWidth(shape), kUnbounded});
+        const text::Layout& layout = words_->LayOut({shape.width - around(shape), kUnbounded});
         const float height = std::max(kSpeechHeight, layout.height + 2 * kWordsMargin + 4);
         const bool fits = layout.size >= size * 0.99f && !layout.overflows && height <= kTallestSpeech;
-        heights_.push_back(heights_.empty() ? kSpeechHeight : fits ? height : 0);
+        // No wider than the words need, which wrap the same in that width; but the widest shape holds what is too
+        // long for the others at its first height, shrunk if need be.
+        const float needed = std::max(around(shape) + layout.width + kWordsSlack, kNarrowestSpeech);
+        const float width = fits ? std::min(shape.width, needed) : shape.width;
+        if (sizes_.empty()) {
+            sizes_.push_back({height <= kSpeechHeight ? width : shape.width, kSpeechHeight});
+        } else {
+            sizes_.push_back(fits ? Vec2(width, height) : Vec2(0));
+        }
     }
 }
 
@@ -195,6 +208,15 @@ void TutorialGuide::PlaceSpeech(bool settled) {
         subjects.push_back(&before->object());
         subjects.push_back(SectionOf(before->object()));
     }
+    // What they change in the world is what the player watches.
+    if (const Camera* lens = scene().camera.get()) {
+        for (const Handle<ui::Widget>& taught : taught_) {
+            const auto* subject = taught && taught->shown() ? taught->object().Get<WorldSubject>() : nullptr;
+            if (const auto seen = subject ? subject->ScreenRect(*lens) : std::nullopt) {
+                underlay.kept.push_back(seen->Intersect(screen));
+            }
+        }
+    }
     const auto isSubject = [&](const Object& shown) {
         return std::ranges::any_of(subjects,
                                    [&](const Object* subject) { return subject && shown.IsWithin(*subject); });
@@ -207,39 +229,39 @@ void TutorialGuide::PlaceSpeech(bool settled) {
         return panel && panel->modal;
     });
     const Object* front = dialog == arranged.rend() ? nullptr : &dialog->widget->object();
+    const std::vector<bool> hidden = HiddenBehind(arranged);
     std::vector<ui::Rect> panels;
-    for (const ui::Placed& placed : arranged) {
+    for (std::size_t index = 0; index < arranged.size(); ++index) {
+        const ui::Placed& placed = arranged[index];
         const Object& shown = placed.widget->object();
-        if (shown.IsWithin(object()) || shown.IsWithin(focus_->object())) continue;
-        const bool subject = isSubject(shown);
-        if (subject && dynamic_cast<const ui::Label*>(placed.widget)) {
-            underlay.kept.push_back(ui::LetterRect(placed));
-            continue;
-        }
+        if (hidden[index] || shown.IsWithin(object()) || shown.IsWithin(focus_->object())) continue;
         if (dynamic_cast<const ui::Panel*>(placed.widget)) panels.push_back(placed.frame.ScreenRect());
-        const float weight = subject ? kSubjectWeight : front && !shown.IsWithin(*front) ? kBehindDialogWeight : 1;
-        underlay.Add(placed, scale, weight);
+        if (isSubject(shown)) {
+            underlay.AddSubject(placed, scale, kSubjectWeight);
+        } else {
+            underlay.Add(placed, scale, front && !shown.IsWithin(*front) ? kBehindDialogWeight : 1);
+        }
     }
 
     const Vec2 half = ui::FrameOf(object()).size / 2.f;
-    const Vec2 first =
-        FirstPlace(Vec2(speech_->PositionAt(control.centre())) / half, half, {kSpeechShapes[0].width, kSpeechHeight});
+    const Vec2 first = FirstPlace(Vec2(speech_->PositionAt(control.centre())) / half, half, sizes_[0]);
     const Vec2 firstPixel = screen.centre() + Vec2(first.x, -first.y) * scale;
-    const auto cost = [&](const ui::Rect& place, int shape) {
+    const auto cost = [&](const ui::Rect& place, int shape, float enough = std::numeric_limits<float>::max()) {
         const float drift = glm::length(place.centre() - firstPixel) / scale;
-        return underlay.Cost(place) + kDriftCost * drift +
-               kNarrowCost * (kSpeechShapes[0].width - kSpeechShapes[shape].width);
+        const float moved = kDriftCost * drift + kNarrowCost * std::max(0.f, sizes_[0].x - sizes_[shape].x);
+        return moved + underlay.Cost(place, enough - moved);
     };
 
     const ui::Rect area = screen.Inset(Vec2(kScreenMargin * scale));
+    const std::vector<ui::Rect> fragile = underlay.Fragile();
     float least = std::numeric_limits<float>::max();
     ui::Rect best;
     int bestShape = 0;
     for (int shape = 0; shape < std::ssize(kSpeechShapes); ++shape) {
-        if (heights_[shape] <= 0) continue;
-        const Vec2 size = Vec2(kSpeechShapes[shape].width, heights_[shape]) * scale;
-        for (const ui::Rect& place : SpeechPlaces({&size, 1}, area, panels)) {
-            const float hidden = cost(place, shape);
+        if (sizes_[shape].x <= 0) continue;
+        const Vec2 size = sizes_[shape] * scale;
+        for (const ui::Rect& place : SpeechPlaces({&size, 1}, area, panels, fragile)) {
+            const float hidden = cost(place, shape, least);
             if (hidden < least) {
                 least = hidden;
                 best = place;
@@ -254,7 +276,7 @@ void TutorialGuide::PlaceSpeech(bool settled) {
         if (now <= placedCost_ + kMoveGain || least > now - kMoveGain) return;
     }
     placedCost_ = least;
-    Shape(bestShape, heights_[bestShape]);
+    Shape(bestShape, sizes_[bestShape]);
     speech_->object().localPosition = speech_->PositionAt(best.centre());
 }
 
@@ -277,16 +299,35 @@ void TutorialGuide::KapaSuankiEgitimAciklamasini() {
 }
 
 std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
+    using enum Obstacle::Kind;
     std::vector<Obstacle> obstacles;
-    for (const ui::Placed& placed : ui::Arrange(scene())) {
+    const std::vector<ui::Placed> arranged = ui::Arrange(scene());
+    const std::vector<bool> hidden = HiddenBehind(arranged);
+    std::unordered_set<const ui::Widget*> unseen;
+    for (std::size_t index = 0; index < arranged.size(); ++index) {
+        const ui::Placed& placed = arranged[index];
         const Object& shown = placed.widget->object();
-        if (placed.tint.a <= 0 || shown.IsWithin(object()) || shown.IsWithin(focus_->object())) continue;
+        if (hidden[index]) unseen.insert(placed.widget);
+        if (hidden[index] || placed.tint.a <= 0 || shown.IsWithin(object()) || shown.IsWithin(focus_->object())) {
+            continue;
+        }
         const ui::Rect letters = ui::LetterRect(placed);
-        if (!letters.empty()) obstacles.push_back({letters, true});
+        const auto* image = dynamic_cast<const ui::Image*>(placed.widget);
+        const std::string_view sprite = image ? std::string_view(image->sprite.id) : std::string_view();
+        if (!letters.empty()) {
+            obstacles.push_back({letters, Text});
+        } else if (sprite == "kit/ribbon") {
+            obstacles.push_back({placed.frame.ScreenRect(), Text});
+        } else if (sprite == "kit/card" && !focus_->object().IsWithin(shown)) {
+            obstacles.push_back({placed.frame.ScreenRect().Intersect(placed.clip), Card});
+        }
     }
     for (const ui::Control* other : ui::ShownControls(scene())) {
-        if (other->object().IsWithin(focus_->object()) || focus_->object().IsWithin(other->object())) continue;
-        obstacles.push_back({other->ScreenRect(), false});
+        if (unseen.contains(other) || other->object().IsWithin(focus_->object()) ||
+            focus_->object().IsWithin(other->object())) {
+            continue;
+        }
+        obstacles.push_back({other->ScreenRect(), Control});
     }
     return obstacles;
 }
@@ -301,13 +342,24 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
     }
     // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the middle
     // of a text for more than the edge of one. A text that is touched at all is harder to read, so it counts whole,
-    // and more than the edge of a button.
+    // and more than the edge of a button; the edge of a card counts for less.
     const float hidden = Area(ui::Rect{{}, screen});
     float covered = 0;
     for (const Obstacle& obstacle : obstacles) {
         const float overlap = Area(pointer.Intersect(obstacle.rect));
-        const float middle = pointer.Contains(obstacle.rect.centre()) ? (obstacle.text ? hidden / 4 : hidden) : 0;
-        covered += middle + (obstacle.text && overlap > 0 ? kTextOverlap * (Area(obstacle.rect) + overlap) : overlap);
+        if (overlap <= 0) continue;
+        switch (obstacle.kind) {
+            case Obstacle::Kind::Control:
+                covered += overlap + (pointer.Contains(obstacle.rect.centre()) ? hidden : 0);
+                break;
+            case Obstacle::Kind::Text:
+                covered += kTextOverlap * (Area(obstacle.rect) + overlap) +
+                           (pointer.Contains(obstacle.rect.centre()) ? hidden / 4 : 0);
+                break;
+            case Obstacle::Kind::Card:
+                covered += kCardOverlap * overlap;
+                break;
+        }
     }
     return covered;
 }

@@ -31,22 +31,24 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
-    /// Measures how tall the words make each shape of the speech; a shape that would shrink them is left out.
+    /// Measures how wide and tall the words make each shape of the speech; a shape that would shrink them is left
+    /// out.
     void MeasureShapes();
     /// Moves the speech to where it hides the least: when it is set up or the control moves, or when more has come
     /// under it.
     void PlaceSpeech(bool settled);
-    /// Gives the speech one of its shapes, with its height in canvas units.
-    void Shape(int shape, float height);
+    /// Gives the speech one of its shapes, at that size in canvas units.
+    void Shape(int shape, Vec2 size);
     /// A side of the control, and a shift along it as a share of its length.
     struct PointerPlace {
         int side = 0;
         float shift = 0;
     };
-    /// What the pointer had better not cover: the texts and the other controls on the screen.
+    /// What the pointer had better not cover: the texts, title ribbons and other controls on the screen, and less so
+    /// the cards.
     struct Obstacle {
         ui::Rect rect;
-        bool text = false;
+        enum class Kind { Control, Text, Card } kind = Kind::Control;
     };
     std::vector<Obstacle> PointerObstacles() const;
     /// How much a pointer at that place covers; the most when it would leave the screen.
@@ -66,8 +68,8 @@ private:
     int restingOrder_ = 0;
     ui::Rect pointedAt_;
     PointerPlace pointerPlace_;
-    /// For each shape of the speech, its height for the words of this step, or 0 when they do not fit it.
-    std::vector<float> heights_;
+    /// For each shape of the speech, its size for the words of this step, or 0 when they do not fit it.
+    std::vector<Vec2> sizes_;
     int shape_ = 0;
     double reviewAt_ = 0;
     /// The least that the speech has hidden where it stands.
