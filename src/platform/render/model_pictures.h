@@ -38,8 +38,9 @@ public:
     ModelPictures(AssetFiles& assets, MeshPainter& painter);
     ~ModelPictures();
 
-    /// A square picture of a model at rest, at least `pixels` wide (up to 512). It is drawn once and kept while it is
-    /// shown: one that a frame did not ask for may be let go when the stills take much memory. An unknown id gives 0.
+    /// A square picture of a model at rest, at least `pixels` wide (up to 512, in steps of half an octave). It is drawn
+    /// once and kept while it is shown: one that a frame did not ask for may be let go when the stills take much
+    /// memory. An unknown id gives 0.
     unsigned Still(const std::string& modelId, const PictureStyle& style = {}, int pixels = 128);
 
     /// A picture of `view` in its present pose, drawn anew by each call; to turn the model, change `style.yaw`.

@@ -194,19 +194,26 @@ Bitmap ReadPicture(unsigned texture, int side, int level = 0) {
 }
 
 TEST_F(RendererTest, ALargePictureDrawnInTilesShowsWhatTheSmallOneShows) {
-    constexpr int kSmall = 128;
-    for (const bool bust : {false, true}) {
-        const PictureStyle style{.bust = bust};
-        const Bitmap small = ReadPicture(renderer.pictures().Still("melee_hero_1", style, kSmall), kSmall);
-        const Bitmap large = ReadPicture(renderer.pictures().Still("melee_hero_1", style, 4 * kSmall), kSmall, 2);
-        // A tile out of place or upside down would differ by far more than the finer grain does.
-        double difference = 0;
-        double covered = 0;
-        for (size_t at = 0; at < small.pixels.size(); ++at) {
-            difference += std::abs(small.pixels[at] - large.pixels[at]);
-            covered += small.pixels[at];
+    // Whole tiles; three tiles a side; a whole tile and a part of one, at the right and the top.
+    constexpr struct {
+        int small;
+        int large;
+        int level;
+    } kCases[] = {{128, 512, 2}, {96, 384, 2}, {96, 192, 1}};
+    for (const auto& [small, large, level] : kCases) {
+        for (const bool bust : {false, true}) {
+            const PictureStyle style{.bust = bust};
+            const Bitmap few = ReadPicture(renderer.pictures().Still("melee_hero_1", style, small), small);
+            const Bitmap many = ReadPicture(renderer.pictures().Still("melee_hero_1", style, large), small, level);
+            // A tile out of place or upside down would differ by far more than the finer grain does.
+            double difference = 0;
+            double covered = 0;
+            for (size_t at = 0; at < few.pixels.size(); ++at) {
+                difference += std::abs(few.pixels[at] - many.pixels[at]);
+                covered += few.pixels[at];
+            }
+            EXPECT_LT(difference, covered * 0.1) << large << " pixels, bust " << bust;
         }
-        EXPECT_LT(difference, covered * 0.1) << "bust " << bust;
     }
 }
 
