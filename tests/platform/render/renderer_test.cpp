@@ -126,6 +126,8 @@ TEST_F(RendererTest, APictureIsUprightFillsItsFrameAndIsKept) {
     constexpr int kSide = 128;
     const unsigned texture = renderer.pictures().Still("grove_pines", {}, kSide);
     EXPECT_EQ(renderer.pictures().Still("grove_pines", {}, kSide), texture);
+    EXPECT_EQ(renderer.pictures().Still("grove_pines", {}, 90), texture) << "a larger one serves";
+    EXPECT_NE(renderer.pictures().Still("grove_pines", {}, 64), texture) << "but not one twice as large";
 
     const gl::Framebuffer framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
@@ -202,7 +204,8 @@ TEST_F(RendererTest, ALargePictureDrawnInTilesShowsWhatTheSmallOneShows) {
     } kCases[] = {{128, 512, 2}, {96, 384, 2}, {96, 192, 1}};
     for (const auto& [small, large, level] : kCases) {
         for (const bool bust : {false, true}) {
-            const PictureStyle style{.bust = bust};
+            // A turn of its own, so that no still kept from another case serves instead.
+            const PictureStyle style{.bust = bust, .yaw = 20.f + static_cast<float>(large) / 64};
             const Bitmap few = ReadPicture(renderer.pictures().Still("melee_hero_1", style, small), small);
             const Bitmap many = ReadPicture(renderer.pictures().Still("melee_hero_1", style, large), small, level);
             // A tile out of place or upside down would differ by far more than the finer grain does.
