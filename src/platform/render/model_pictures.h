@@ -32,8 +32,10 @@ struct PictureStyle {
 class ModelPictures {
 public:
     /// What the stills may take, with their mipmaps. Past it, those that the last frame did not show are let go, the
-    /// oldest first: a player meets a picture of every item and hero over the weeks, and a panel shows far fewer.
-    static constexpr std::size_t kStillBudget = std::size_t{4} << 20;
+    /// oldest first: a player meets a picture of every item and hero over the weeks, and a panel shows far fewer. The
+    /// panels of a day (the heroes' hall, the farm, the inventory) show about 1.2 MiB of them, so this is reached
+    /// within the first hour and what a hero's large picture takes is made room for instead of added.
+    static constexpr std::size_t kStillBudget = std::size_t{3} << 19;  // 1.5 MiB
 
     ModelPictures(AssetFiles& assets, MeshPainter& painter);
     ~ModelPictures();
