@@ -9,6 +9,7 @@
 #include "castle/gate.h"
 #include "economy/goblin.h"
 #include "heroes/inventory.h"
+#include "platform/scene/scene.h"
 #include "presentation/camera/camera_movement.h"
 #include "presentation/effects/villagers.h"
 #include "presentation/hud.h"
@@ -90,6 +91,10 @@ void BattleStart::Begin() {
     gm.goblin->SetShown(false);
     gm.sounds->OynatButonSesi();
     gm.sounds->PlayBattleMusic();
+    // What drawing the kingdom's panels took is not wanted during the battle: the driver takes up to 10 MiB for a
+    // frame of the interface's draws, more once a panel shows a hero's large picture. As at the end of a
+    // battle, handing it back costs only the frame that changes the view.
+    scene().RequestMemoryTidy();
 }
 
 }  // namespace hm

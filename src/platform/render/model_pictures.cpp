@@ -24,6 +24,16 @@ constexpr int kLargestStill = 512;
 /// A still is drawn a square of this many pixels at a time. Multisampled targets take 36 bytes a pixel, and the
 /// memory that a frame takes is kept, so one large still would otherwise hold 9 MiB for the rest of the game.
 constexpr int kStillTile = 128;
+/// The side of the still that shows a picture `pixels` wide: the next of 64, 96, 128, 192, 256, 384 and 512. Steps of
+/// half an octave waste at most 56 % of the texture on pixels that are never seen, where powers of two wasted up to
+/// three quarters: a hero's large picture of 301 pixels took 1.3 MiB at 512 and takes 0.75 at 384.
+int StillSide(int pixels) {
+    const auto wanted = static_cast<unsigned>(std::clamp(pixels, kSmallestStill, kLargestStill));
+    const unsigned octave = std::bit_floor(wanted);
+    if (wanted == octave) return static_cast<int>(octave);
+    return static_cast<int>(wanted <= octave + octave / 2 ? octave + octave / 2 : 2 * octave);
+}
+
 /// The viewer stands this many times the model's size away: far enough to distort little.
 constexpr float kViewingDistance = 2.6f;
 constexpr float kMargin = 1.06f;
@@ -158,9 +168,14 @@ ModelPictures::~ModelPictures() = default;
 unsigned ModelPictures::Still(const std::string& modelId, const PictureStyle& style, int pixels) {
     const std::shared_ptr<const Model> model = studio_->assets.Get<ModelLibrary>().Find(modelId);
     if (!model) return 0;
-    const int side =
-        static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::clamp(pixels, kSmallestStill, kLargestStill))));
-    const auto [still, isNew] = studio_->stills.try_emplace({model.get(), style, side});
+    const int side = StillSide(pixels);
+    // A larger still of it that is kept serves as well, up to the power of two that was once always drawn.
+    const auto larger = studio_->stills.lower_bound({model.get(), style, side});
+    const bool fits = larger != studio_->stills.end() && std::get<0>(larger->first) == model.get() &&
+                      std::get<1>(larger->first) == style &&
+                      std::get<2>(larger->first) <= static_cast<int>(std::bit_ceil(static_cast<unsigned>(side)));
+    const auto [still, isNew] =
+        fits ? std::pair(larger, false) : studio_->stills.try_emplace({model.get(), style, side});
     Studio::Kept& kept = still->second;
     kept.lastShown = studio_->frame;
     if (isNew) {
@@ -169,10 +184,9 @@ unsigned ModelPictures::Still(const std::string& modelId, const PictureStyle& st
         kept.texture = gl::MakeTexture(glm::ivec2(side), GL_RGBA8, GL_LINEAR_MIPMAP_LINEAR);
         kept.bytes = static_cast<std::size_t>(side) * side * 4 * 4 / 3;  // With its mipmaps.
         studio_->stillBytes += kept.bytes;
-        const int tileSide = std::min(side, kStillTile);
-        for (int y = 0; y < side; y += tileSide) {
-            for (int x = 0; x < side; x += tileSide) {
-                const Tile tile{{x, y}, glm::ivec2(tileSide)};
+        for (int y = 0; y < side; y += kStillTile) {
+            for (int x = 0; x < side; x += kStillTile) {
+                const Tile tile{{x, y}, glm::min(glm::ivec2(side) - glm::ivec2(x, y), kStillTile)};
                 studio_->Shoot({.model = model}, style, false, *studio_->stillTarget, glm::ivec2(side), tile);
                 studio_->stillTarget->CopyColorInto(kept.texture, tile.corner, tile.size);
             }

@@ -32,14 +32,17 @@ struct PictureStyle {
 class ModelPictures {
 public:
     /// What the stills may take, with their mipmaps. Past it, those that the last frame did not show are let go, the
-    /// oldest first: a player meets a picture of every item and hero over the weeks, and a panel shows far fewer.
-    static constexpr std::size_t kStillBudget = std::size_t{4} << 20;
+    /// oldest first: a player meets a picture of every item and hero over the weeks, and a panel shows far fewer. The
+    /// panels of a day (the heroes' hall, the farm, the inventory) show about 1.2 MiB of them, so this is reached
+    /// within the first hour and what a hero's large picture takes is made room for instead of added.
+    static constexpr std::size_t kStillBudget = std::size_t{3} << 19;  // 1.5 MiB
 
     ModelPictures(AssetFiles& assets, MeshPainter& painter);
     ~ModelPictures();
 
-    /// A square picture of a model at rest, at least `pixels` wide (up to 512). It is drawn once and kept while it is
-    /// shown: one that a frame did not ask for may be let go when the stills take much memory. An unknown id gives 0.
+    /// A square picture of a model at rest, at least `pixels` wide (up to 512, in steps of half an octave). It is drawn
+    /// once and kept while it is shown: one that a frame did not ask for may be let go when the stills take much
+    /// memory. An unknown id gives 0.
     unsigned Still(const std::string& modelId, const PictureStyle& style = {}, int pixels = 128);
 
     /// A picture of `view` in its present pose, drawn anew by each call; to turn the model, change `style.yaw`.

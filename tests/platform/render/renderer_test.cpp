@@ -126,6 +126,8 @@ TEST_F(RendererTest, APictureIsUprightFillsItsFrameAndIsKept) {
     constexpr int kSide = 128;
     const unsigned texture = renderer.pictures().Still("grove_pines", {}, kSide);
     EXPECT_EQ(renderer.pictures().Still("grove_pines", {}, kSide), texture);
+    EXPECT_EQ(renderer.pictures().Still("grove_pines", {}, 90), texture) << "a larger one serves";
+    EXPECT_NE(renderer.pictures().Still("grove_pines", {}, 64), texture) << "but not one twice as large";
 
     const gl::Framebuffer framebuffer;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
@@ -194,19 +196,27 @@ Bitmap ReadPicture(unsigned texture, int side, int level = 0) {
 }
 
 TEST_F(RendererTest, ALargePictureDrawnInTilesShowsWhatTheSmallOneShows) {
-    constexpr int kSmall = 128;
-    for (const bool bust : {false, true}) {
-        const PictureStyle style{.bust = bust};
-        const Bitmap small = ReadPicture(renderer.pictures().Still("melee_hero_1", style, kSmall), kSmall);
-        const Bitmap large = ReadPicture(renderer.pictures().Still("melee_hero_1", style, 4 * kSmall), kSmall, 2);
-        // A tile out of place or upside down would differ by far more than the finer grain does.
-        double difference = 0;
-        double covered = 0;
-        for (size_t at = 0; at < small.pixels.size(); ++at) {
-            difference += std::abs(small.pixels[at] - large.pixels[at]);
-            covered += small.pixels[at];
+    // Whole tiles; three tiles a side; a whole tile and a part of one, at the right and the top.
+    constexpr struct {
+        int small;
+        int large;
+        int level;
+    } kCases[] = {{128, 512, 2}, {96, 384, 2}, {96, 192, 1}};
+    for (const auto& [small, large, level] : kCases) {
+        for (const bool bust : {false, true}) {
+            // A turn of its own, so that no still kept from another case serves instead.
+            const PictureStyle style{.bust = bust, .yaw = 20.f + static_cast<float>(large) / 64};
+            const Bitmap few = ReadPicture(renderer.pictures().Still("melee_hero_1", style, small), small);
+            const Bitmap many = ReadPicture(renderer.pictures().Still("melee_hero_1", style, large), small, level);
+            // A tile out of place or upside down would differ by far more than the finer grain does.
+            double difference = 0;
+            double covered = 0;
+            for (size_t at = 0; at < few.pixels.size(); ++at) {
+                difference += std::abs(few.pixels[at] - many.pixels[at]);
+                covered += few.pixels[at];
+            }
+            EXPECT_LT(difference, covered * 0.1) << large << " pixels, bust " << bust;
         }
-        EXPECT_LT(difference, covered * 0.1) << "bust " << bust;
     }
 }
 
