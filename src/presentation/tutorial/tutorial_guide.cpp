@@ -324,6 +324,20 @@ std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
     const std::vector<ui::Placed> arranged = ui::Arrange(scene());
     const std::vector<bool> hidden = HiddenBehind(arranged);
     std::unordered_set<const ui::Widget*> unseen;
+    // The boards of the windows, whose fronts hide the middle of what pokes out from behind them.
+    std::vector<std::size_t> boards;
+    for (std::size_t index = 0; index < arranged.size(); ++index) {
+        const auto* image = dynamic_cast<const ui::Image*>(arranged[index].widget);
+        if (image && image->sprite.id == "kit/board" && !arranged[index].widget->object().IsWithin(object())) {
+            boards.push_back(index);
+        }
+    }
+    const auto underBoard = [&](std::size_t index, Vec2 point) {
+        return std::ranges::any_of(boards, [&](std::size_t board) {
+            return board > index && !arranged[index].widget->object().IsWithin(arranged[board].widget->object()) &&
+                   arranged[board].frame.ScreenRect().Intersect(arranged[board].clip).Contains(point);
+        });
+    };
     for (std::size_t index = 0; index < arranged.size(); ++index) {
         const ui::Placed& placed = arranged[index];
         const Object& shown = placed.widget->object();
@@ -342,7 +356,8 @@ std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
         } else if (sprite == "kit/ribbon" || (gauge && !gauge->TakesPress())) {
             // A gauge is read as a text is.
             obstacles.push_back({placed.frame.ScreenRect().Intersect(placed.clip), Text});
-        } else if (inButton && !sprite.empty() && !sprite.starts_with("kit/")) {
+        } else if (inButton && !sprite.empty() && !sprite.starts_with("kit/") &&
+                   !underBoard(index, placed.frame.ScreenRect().centre())) {
             // The icon says what another control does, as its words do.
             obstacles.push_back({placed.frame.ScreenRect().Intersect(placed.clip), Text});
         } else if (sprite == "kit/card" && !focus_->object().IsWithin(shown)) {
@@ -392,7 +407,9 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
                 break;
         }
     }
-    return covered;
+    // A smaller pointer is harder to see: it had better cover much less.
+    const float area = place.size * place.size;
+    return covered / (area * area);
 }
 
 TutorialGuide::PointerPlace TutorialGuide::ChoosePointerPlace(const std::vector<Obstacle>& obstacles,
@@ -436,7 +453,10 @@ void TutorialGuide::LateUpdate() {
         // The control may have moved, or what lies around it may have come in since.
         const std::vector<Obstacle> obstacles = PointerObstacles();
         const PointerPlace place = ChoosePointerPlace(obstacles, control);
-        if (moved || PointerCover(obstacles, control, place) < PointerCover(obstacles, control, pointerPlace_)) {
+        // A pointer that was made smaller to keep clear grows back once there is room.
+        const float standing = PointerCover(obstacles, control, pointerPlace_);
+        const float chosen = PointerCover(obstacles, control, place);
+        if (moved || chosen < standing || (chosen <= standing && place.size > pointerPlace_.size)) {
             moved |= place.side != pointerPlace_.side || place.shift != pointerPlace_.shift ||
                      place.size != pointerPlace_.size;
             pointerPlace_ = place;

@@ -53,7 +53,8 @@ private:
         enum class Kind { Control, Text, Card } kind = Kind::Control;
     };
     std::vector<Obstacle> PointerObstacles() const;
-    /// How much a pointer at that place covers; the most when it would leave the screen.
+    /// How much a pointer at that place covers, counting for more when it is smaller; the most when it would leave
+    /// the screen.
     float PointerCover(const std::vector<Obstacle>& obstacles, const ui::Rect& control, PointerPlace place) const;
     /// Where around the control the pointer covers the least.
     PointerPlace ChoosePointerPlace(const std::vector<Obstacle>& obstacles, const ui::Rect& control) const;
