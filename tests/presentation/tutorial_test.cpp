@@ -127,9 +127,10 @@ struct Crowded {
     std::string_view control;
     /// Where to look, as a path of names from the scene; empty for the whole screen.
     std::vector<std::string_view> within;
-    /// That widget itself, the letters of each text within it, each card within it but the control's, or the pictures
-    /// of each other control within it.
-    enum class Look { Whole, Texts, Cards, Icons } look;
+    /// That widget itself, the letters of each text within it, each card within it but the control's, the pictures
+    /// of each other control within it, or each other control within it, of which a locked one may lie wholly under
+    /// the speech but is never cut by its edge.
+    enum class Look { Whole, Texts, Cards, Icons, Controls } look;
     /// What must not hide it: the speech, or the pointer.
     enum class Hider { Speech, Pointer } hider;
 };
@@ -149,13 +150,28 @@ const Crowded kCrowded[] = {
     {"OpenShopMiscellaneousTab", {"pnlShop"}, Crowded::Look::Icons, Crowded::Hider::Pointer},
     {"AlBedavaCanIksiri", {"pnlShop"}, Crowded::Look::Icons, Crowded::Hider::Pointer},
     {"ToplaUrunlerFarm", {"FarmPanel", "sliderFarm"}, Crowded::Look::Whole, Crowded::Hider::Pointer},
+    // The talents around the one that is learnt, which fill the window, and the card of the one learnt.
+    {"OpenMeleeUnitHPTalentAciklama", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
+    {"UpgradeMeleeHP", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
+    {"btnCloseTalents", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
+    {"UpgradeMeleeHP", {"pnlTalent", "card"}, Crowded::Look::Whole, Crowded::Hider::Speech},
+    {"btnCloseTalents", {"pnlTalent", "card"}, Crowded::Look::Whole, Crowded::Hider::Speech},
 };
 
-/// A rectangle that a row keeps in sight, and what it is.
+/// A rectangle that a row keeps in sight; one that may be hidden whole must not be hidden in part.
 struct Kept {
     ui::Rect rect;
     std::string_view name;
+    bool mayHideWhole = false;
 };
+
+/// Whether a control shows that it cannot be chosen yet: a picture of its own is greyed.
+bool LooksLocked(const Object& control) {
+    return std::ranges::any_of(control.children(), [](const Object* part) {
+        const auto* widget = part->Get<ui::Widget>();
+        return widget && widget->greyed;
+    });
+}
 
 /// The rectangles that a row asks to keep in sight.
 std::vector<Kept> KeptBy(const Crowded& row, Scene& scene, const Object& focus) {
@@ -181,6 +197,8 @@ std::vector<Kept> KeptBy(const Crowded& row, Scene& scene, const Object& focus) 
             kept.push_back({placed.frame.ScreenRect(), "a card"});
         } else if (row.look == Crowded::Look::Icons && other && !sprite.empty() && !sprite.starts_with("kit/")) {
             kept.push_back({rect, owner->object().name});
+        } else if (row.look == Crowded::Look::Controls && other && owner == placed.widget && !rect.empty()) {
+            kept.push_back({rect, shown.name, LooksLocked(shown)});
         }
     }
     return kept;
@@ -245,8 +263,9 @@ TEST_P(TutorialSpeechTest, HidesNoControlTitleTabPurseOrText) {
 
         for (const Crowded& row : kCrowded) {
             if (StepOf(row.control) != step) continue;
-            for (const auto& [kept, name] : KeptBy(row, gm().scene(), focus)) {
-                const bool hidden = row.hider == Crowded::Hider::Speech ? hides(kept) : touch(arrow, kept);
+            for (const auto& [kept, name, mayHideWhole] : KeptBy(row, gm().scene(), focus)) {
+                const bool whole = mayHideWhole && words.Intersect(kept) == kept;
+                const bool hidden = row.hider == Crowded::Hider::Speech ? hides(kept) && !whole : touch(arrow, kept);
                 EXPECT_FALSE(hidden) << "step " << step << " hides " << name;
             }
         }

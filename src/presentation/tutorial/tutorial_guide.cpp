@@ -30,12 +30,12 @@ using kit::At;
 constexpr float kPointerSize = 52;
 
 /// The shapes of the speech, widest first: its width and the steward's height. The words wrap in what is left, and a
-/// narrower shape grows taller to hold them.
+/// narrower shape grows taller to hold them. The narrowest fits over a pair of narrow columns beside a card.
 struct SpeechShape {
     float width;
     float steward;
 };
-constexpr SpeechShape kSpeechShapes[] = {{410, 92}, {340, 92}, {270, 72}, {205, 56}};
+constexpr SpeechShape kSpeechShapes[] = {{410, 92}, {340, 92}, {270, 72}, {205, 56}, {190, 56}};
 constexpr float kSpeechHeight = 96;
 constexpr float kTallestSpeech = 150;
 /// The narrowest that the speech grows for a few words, and the room that it leaves beside them.
@@ -274,13 +274,14 @@ void TutorialGuide::PlaceSpeech(bool settled) {
 
     const ui::Rect area = screen.Inset(Vec2(kScreenMargin * scale));
     const std::vector<ui::Rect> fragile = underlay.Fragile();
+    const std::vector<ui::Rect> uncut = underlay.Uncut();
     float least = std::numeric_limits<float>::max();
     ui::Rect best;
     int bestShape = 0;
     for (int shape = 0; shape < std::ssize(kSpeechShapes); ++shape) {
         if (sizes_[shape].x <= 0) continue;
         const Vec2 size = sizes_[shape] * scale;
-        for (const ui::Rect& place : SpeechPlaces({&size, 1}, area, panels, fragile)) {
+        for (const ui::Rect& place : SpeechPlaces({&size, 1}, area, panels, fragile, uncut)) {
             const float hidden = cost(place, shape, least);
             if (hidden < least) {
                 least = hidden;
