@@ -14,8 +14,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/widget.h"
 #include "presentation/layers.h"
+#include "presentation/tutorial/speech_placement.h"
 #include "presentation/tutorial/tutorial_steps.h"
 #include "presentation/tutorial/tutorial_system_manager.h"
 #include "presentation/world.h"
@@ -125,8 +127,10 @@ struct Crowded {
     std::string_view control;
     /// Where to look, as a path of names from the scene; empty for the whole screen.
     std::vector<std::string_view> within;
-    /// That widget itself, the letters of each text within it, or each card within it but the control's.
-    enum class Look { Whole, Texts, Cards } look;
+    /// That widget itself, the letters of each text within it, each card within it but the control's, the pictures
+    /// of each other control within it, or each other control within it, of which a locked one may lie wholly under
+    /// the speech but is never cut by its edge.
+    enum class Look { Whole, Texts, Cards, Icons, Controls } look;
     /// What must not hide it: the speech, or the pointer.
     enum class Hider { Speech, Pointer } hider;
 };
@@ -142,23 +146,59 @@ const Crowded kCrowded[] = {
     {"EquipItem", {"pnlItemDetails", "stats"}, Crowded::Look::Texts, Crowded::Hider::Pointer},
     {"DonKoye", {}, Crowded::Look::Cards, Crowded::Hider::Pointer},
     {"OpenShopMiscellaneousTab", {"pnlShop", "ribbon"}, Crowded::Look::Whole, Crowded::Hider::Pointer},
+    // The neighbouring tabs and buttons, and the gauge over the harvest's button.
+    {"OpenShopMiscellaneousTab", {"pnlShop"}, Crowded::Look::Icons, Crowded::Hider::Pointer},
+    {"AlBedavaCanIksiri", {"pnlShop"}, Crowded::Look::Icons, Crowded::Hider::Pointer},
+    {"ToplaUrunlerFarm", {"FarmPanel", "sliderFarm"}, Crowded::Look::Whole, Crowded::Hider::Pointer},
+    // The talents around the one that is learnt, which fill the window, and the card of the one learnt.
+    {"OpenMeleeUnitHPTalentAciklama", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
+    {"UpgradeMeleeHP", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
+    {"btnCloseTalents", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
+    {"UpgradeMeleeHP", {"pnlTalent", "card"}, Crowded::Look::Whole, Crowded::Hider::Speech},
+    {"btnCloseTalents", {"pnlTalent", "card"}, Crowded::Look::Whole, Crowded::Hider::Speech},
 };
 
+/// A rectangle that a row keeps in sight; one that may be hidden whole must not be hidden in part.
+struct Kept {
+    ui::Rect rect;
+    std::string_view name;
+    bool mayHideWhole = false;
+};
+
+/// Whether a control shows that it cannot be chosen yet: a picture of its own is greyed.
+bool LooksLocked(const Object& control) {
+    return std::ranges::any_of(control.children(), [](const Object* part) {
+        const auto* widget = part->Get<ui::Widget>();
+        return widget && widget->greyed;
+    });
+}
+
 /// The rectangles that a row asks to keep in sight.
-std::vector<ui::Rect> KeptBy(const Crowded& row, Scene& scene, const Object& focus) {
+std::vector<Kept> KeptBy(const Crowded& row, Scene& scene, const Object& focus) {
     const Object* within = nullptr;
     for (const std::string_view name : row.within) within = (within ? within->Find(name) : scene.Find(name));
-    if (row.look == Crowded::Look::Whole) return {ui::ScreenRectOf(*within).value()};
-    std::vector<ui::Rect> kept;
-    for (const ui::Placed& placed : ui::Arrange(scene)) {
+    if (row.look == Crowded::Look::Whole) return {{ui::ScreenRectOf(*within).value(), within->name}};
+    std::vector<Kept> kept;
+    const std::vector<ui::Placed> arranged = ui::Arrange(scene);
+    const std::vector<bool> behind = HiddenBehind(arranged);
+    for (std::size_t index = 0; index < arranged.size(); ++index) {
+        const ui::Placed& placed = arranged[index];
         const Object& shown = placed.widget->object();
-        if ((within && !shown.IsWithin(*within)) || placed.tint.a <= 0) continue;
+        if ((within && !shown.IsWithin(*within)) || placed.tint.a <= 0 || behind[index]) continue;
         const auto* image = dynamic_cast<const ui::Image*>(placed.widget);
+        const std::string_view sprite = image ? std::string_view(image->sprite.id) : std::string_view();
+        const ui::Control* owner = ui::ControlOf(*placed.widget);
+        const bool other = owner && !dynamic_cast<const ui::ScrollView*>(owner) && !focus.IsWithin(owner->object()) &&
+                           !owner->object().IsWithin(focus);
+        const ui::Rect rect = placed.frame.ScreenRect().Intersect(placed.clip);
         if (row.look == Crowded::Look::Texts && dynamic_cast<const ui::Label*>(placed.widget)) {
-            kept.push_back(ui::LetterRect(placed));
-        } else if (row.look == Crowded::Look::Cards && image && image->sprite.id == "kit/card" &&
-                   !focus.IsWithin(shown)) {
-            kept.push_back(placed.frame.ScreenRect());
+            kept.push_back({ui::LetterRect(placed), row.within.back()});
+        } else if (row.look == Crowded::Look::Cards && sprite == "kit/card" && !focus.IsWithin(shown)) {
+            kept.push_back({placed.frame.ScreenRect(), "a card"});
+        } else if (row.look == Crowded::Look::Icons && other && !sprite.empty() && !sprite.starts_with("kit/")) {
+            kept.push_back({rect, owner->object().name});
+        } else if (row.look == Crowded::Look::Controls && other && owner == placed.widget && !rect.empty()) {
+            kept.push_back({rect, shown.name, LooksLocked(shown)});
         }
     }
     return kept;
@@ -223,10 +263,10 @@ TEST_P(TutorialSpeechTest, HidesNoControlTitleTabPurseOrText) {
 
         for (const Crowded& row : kCrowded) {
             if (StepOf(row.control) != step) continue;
-            for (const ui::Rect& kept : KeptBy(row, gm().scene(), focus)) {
-                const bool hidden = row.hider == Crowded::Hider::Speech ? hides(kept) : touch(arrow, kept);
-                EXPECT_FALSE(hidden) << "step " << step << " hides "
-                                     << (row.within.empty() ? "a card" : row.within.back());
+            for (const auto& [kept, name, mayHideWhole] : KeptBy(row, gm().scene(), focus)) {
+                const bool whole = mayHideWhole && words.Intersect(kept) == kept;
+                const bool hidden = row.hider == Crowded::Hider::Speech ? hides(kept) && !whole : touch(arrow, kept);
+                EXPECT_FALSE(hidden) << "step " << step << " hides " << name;
             }
         }
         for (const auto& [atStep, points] : inWorld) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/scene/object.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "presentation/layers.h"
@@ -20,6 +21,9 @@ constexpr float kCardCost = 0.3f;
 constexpr float kBoardCost = 0.1f;
 /// The share of a control that is as good as all of it.
 constexpr float kLostShare = 0.4f;
+/// What a control that cannot be chosen yet costs when all of it is hidden, against its cost when it is cut: one cut
+/// by the speech's edge looks out of place, one wholly under it only set aside.
+constexpr float kUncutWholeShare = 0.2f;
 /// However short a text, it counts as this many square units.
 constexpr float kLeastText = 1200;
 /// What stands in the world, under the interface, matters less.
@@ -63,10 +67,18 @@ bool IsPicture(const ui::Widget& widget) {
     return (!sprite.empty() && !IsKitFrame(sprite)) || dynamic_cast<const ui::LivePicture*>(&widget);
 }
 
+/// A control that shows that it cannot be chosen yet: a picture of its own is greyed.
+bool LooksLocked(const ui::Widget& control) {
+    return std::ranges::any_of(control.object().children(), [](const Object* part) {
+        const auto* picture = part->Get<ui::Image>();
+        return picture && picture->greyed && part->activeSelf();
+    });
+}
+
 /// Evenly spaced from `from` to `to`, with the places where something of `length` stands just beside a panel or in its
-/// middle, and just beside each of `besides`.
+/// middle, just beside each of `besides`, and just around each of `arounds`.
 std::vector<float> Stops(float from, float to, float length, std::span<const ui::Rect> panels,
-                         std::span<const ui::Rect> besides, int axis) {
+                         std::span<const ui::Rect> besides, std::span<const ui::Rect> arounds, int axis) {
     std::vector<float> stops;
     if (to <= from) return {from};
     for (int step = 0; step < kGridSteps; ++step) {
@@ -83,6 +95,10 @@ std::vector<float> Stops(float from, float to, float length, std::span<const ui:
     for (const ui::Rect& beside : besides) {
         add(beside.min[axis] - kBesideGap - length);
         add(beside.max[axis] + kBesideGap);
+    }
+    for (const ui::Rect& around : arounds) {
+        add(around.min[axis] - kBesideGap);
+        add(around.max[axis] + kBesideGap - length);
     }
     // Rows and columns of like things give the same stops many times.
     std::ranges::sort(stops);
@@ -118,7 +134,7 @@ void Underlay::Add(const ui::Placed& placed, float scale, float weight) {
         const float least = kLeastText * scale * scale / std::max(Area(letters), 1.f);
         if (!label->text().empty()) pieces.push_back({letters, kTextCost * unit * std::max(1.f, least), Whole});
     } else if (pressed && sprite != "kit/card" && !placed.greyed) {
-        pieces.push_back({rect, kControlCost * unit, Most});
+        pieces.push_back({rect, kControlCost * unit, LooksLocked(widget) ? Uncut : Most});
     } else if (image && IsKitFrame(sprite)) {
         // A card that is tapped as a whole shows what it is by its texts and pictures, which count by themselves, and
         // a control that cannot act now is only looked at: both count by what they look like.
@@ -189,6 +205,9 @@ float Underlay::Cost(const ui::Rect& rect, float enough) const {
             case Piece::Count::Most:
                 cost += piece.cost * std::min(all, hidden / kLostShare);
                 break;
+            case Piece::Count::Uncut:
+                cost += piece.cost * all * (rect.Intersect(piece.rect) == piece.rect ? kUncutWholeShare : 1);
+                break;
         }
     }
     return cost;
@@ -197,17 +216,25 @@ float Underlay::Cost(const ui::Rect& rect, float enough) const {
 std::vector<ui::Rect> Underlay::Fragile() const {
     std::vector<ui::Rect> fragile = kept;
     for (const Piece& piece : pieces) {
-        if (piece.count == Piece::Count::Whole || piece.count == Piece::Count::Most) fragile.push_back(piece.rect);
+        if (piece.count != Piece::Count::Pixels && piece.count != Piece::Count::Share) fragile.push_back(piece.rect);
     }
     return fragile;
 }
 
+std::vector<ui::Rect> Underlay::Uncut() const {
+    std::vector<ui::Rect> uncut;
+    for (const Piece& piece : pieces) {
+        if (piece.count == Piece::Count::Uncut) uncut.push_back(piece.rect);
+    }
+    return uncut;
+}
+
 std::vector<ui::Rect> SpeechPlaces(std::span<const Vec2> sizes, const ui::Rect& area, std::span<const ui::Rect> panels,
-                                   std::span<const ui::Rect> besides) {
+                                   std::span<const ui::Rect> besides, std::span<const ui::Rect> arounds) {
     std::vector<ui::Rect> places;
     for (const Vec2 size : sizes) {
-        const std::vector<float> xs = Stops(area.min.x, area.max.x - size.x, size.x, panels, besides, 0);
-        const std::vector<float> ys = Stops(area.min.y, area.max.y - size.y, size.y, panels, besides, 1);
+        const std::vector<float> xs = Stops(area.min.x, area.max.x - size.x, size.x, panels, besides, arounds, 0);
+        const std::vector<float> ys = Stops(area.min.y, area.max.y - size.y, size.y, panels, besides, arounds, 1);
         for (const float x : xs) {
             for (const float y : ys) places.push_back({{x, y}, Vec2(x, y) + size});
         }

@@ -14,6 +14,8 @@
 #include "platform/ui/arrangement.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/inspection.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/slider.h"
 #include "presentation/kit/kit.h"
 #include "presentation/layers.h"
 #include "presentation/tutorial/speech_placement.h"
@@ -28,12 +30,12 @@ using kit::At;
 constexpr float kPointerSize = 52;
 
 /// The shapes of the speech, widest first: its width and the steward's height. The words wrap in what is left, and a
-/// narrower shape grows taller to hold them.
+/// narrower shape grows taller to hold them. The narrowest fits over a pair of narrow columns beside a card.
 struct SpeechShape {
     float width;
     float steward;
 };
-constexpr SpeechShape kSpeechShapes[] = {{410, 92}, {340, 92}, {270, 72}, {205, 56}};
+constexpr SpeechShape kSpeechShapes[] = {{410, 92}, {340, 92}, {270, 72}, {205, 56}, {190, 56}};
 constexpr float kSpeechHeight = 96;
 constexpr float kTallestSpeech = 150;
 /// The narrowest that the speech grows for a few words, and the room that it leaves beside them.
@@ -100,12 +102,30 @@ enum class Side { Above, Below, Left, Right };
 constexpr PointerSide kSides[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{-1, 0}, 90}, {{1, 0}, -90}};
 
 /// Where along a side of a long control the pointer may stand, as shares of its length from the middle; the middle
-/// comes first. A control shorter than this many pointers is only pointed at from the middle.
+/// comes first. Along a control shorter than this many pointers, the pointer's middle stays this share of a pointer
+/// within its ends, and may stand just there.
 constexpr float kPointerShifts[] = {0, 0.25f, -0.25f, 0.42f, -0.42f, 0.47f, -0.47f};
 constexpr float kShiftedLength = 2.5f;
+constexpr float kEndClearance = 0.25f;
+/// Where nothing is clear of a full-sized pointer, a smaller one may fit, down to this share of the full size.
+constexpr float kPointerSizes[] = {1, 0.85f, 0.7f};
+/// How far the pointer bobs to and from the control, in pixels.
+constexpr float kBob = 4;
 /// What touching a pixel of a text, and covering one of a card, cost against covering a pixel of a control.
 constexpr float kTextOverlap = 4;
 constexpr float kCardOverlap = 0.5f;
+
+/// The shifts along a side of that length at which a pointer of that size may stand, the middle first.
+std::vector<float> ShiftsAlong(float length, float pointer) {
+    if (length >= kShiftedLength * pointer) return {std::begin(kPointerShifts), std::end(kPointerShifts)};
+    const float end = 0.5f - kEndClearance * pointer / std::max(length, 1.f);
+    std::vector<float> shifts;
+    for (const float shift : kPointerShifts) {
+        if (std::abs(shift) <= end) shifts.push_back(shift);
+    }
+    if (end > 0) shifts.insert(shifts.end(), {end, -end});
+    return shifts;
+}
 
 /// Where a pointer of that size stands on that side of the control, shifted along it, in pixels, and moved along the
 /// side as far as it takes to stay on the screen.
@@ -254,13 +274,14 @@ void TutorialGuide::PlaceSpeech(bool settled) {
 
     const ui::Rect area = screen.Inset(Vec2(kScreenMargin * scale));
     const std::vector<ui::Rect> fragile = underlay.Fragile();
+    const std::vector<ui::Rect> uncut = underlay.Uncut();
     float least = std::numeric_limits<float>::max();
     ui::Rect best;
     int bestShape = 0;
     for (int shape = 0; shape < std::ssize(kSpeechShapes); ++shape) {
         if (sizes_[shape].x <= 0) continue;
         const Vec2 size = sizes_[shape] * scale;
-        for (const ui::Rect& place : SpeechPlaces({&size, 1}, area, panels, fragile)) {
+        for (const ui::Rect& place : SpeechPlaces({&size, 1}, area, panels, fragile, uncut)) {
             const float hidden = cost(place, shape, least);
             if (hidden < least) {
                 least = hidden;
@@ -304,6 +325,20 @@ std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
     const std::vector<ui::Placed> arranged = ui::Arrange(scene());
     const std::vector<bool> hidden = HiddenBehind(arranged);
     std::unordered_set<const ui::Widget*> unseen;
+    // The boards of the windows, whose fronts hide the middle of what pokes out from behind them.
+    std::vector<std::size_t> boards;
+    for (std::size_t index = 0; index < arranged.size(); ++index) {
+        const auto* image = dynamic_cast<const ui::Image*>(arranged[index].widget);
+        if (image && image->sprite.id == "kit/board" && !arranged[index].widget->object().IsWithin(object())) {
+            boards.push_back(index);
+        }
+    }
+    const auto underBoard = [&](std::size_t index, Vec2 point) {
+        return std::ranges::any_of(boards, [&](std::size_t board) {
+            return board > index && !arranged[index].widget->object().IsWithin(arranged[board].widget->object()) &&
+                   arranged[board].frame.ScreenRect().Intersect(arranged[board].clip).Contains(point);
+        });
+    };
     for (std::size_t index = 0; index < arranged.size(); ++index) {
         const ui::Placed& placed = arranged[index];
         const Object& shown = placed.widget->object();
@@ -314,10 +349,18 @@ std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
         const ui::Rect letters = ui::LetterRect(placed);
         const auto* image = dynamic_cast<const ui::Image*>(placed.widget);
         const std::string_view sprite = image ? std::string_view(image->sprite.id) : std::string_view();
+        const auto* gauge = dynamic_cast<const ui::Slider*>(placed.widget);
+        const ui::Control* owner = ui::ControlOf(*placed.widget);
+        const bool inButton = owner && !dynamic_cast<const ui::ScrollView*>(owner);
         if (!letters.empty()) {
             obstacles.push_back({letters, Text});
-        } else if (sprite == "kit/ribbon") {
-            obstacles.push_back({placed.frame.ScreenRect(), Text});
+        } else if (sprite == "kit/ribbon" || (gauge && !gauge->TakesPress())) {
+            // A gauge is read as a text is.
+            obstacles.push_back({placed.frame.ScreenRect().Intersect(placed.clip), Text});
+        } else if (inButton && !sprite.empty() && !sprite.starts_with("kit/") &&
+                   !underBoard(index, placed.frame.ScreenRect().centre())) {
+            // The icon says what another control does, as its words do.
+            obstacles.push_back({placed.frame.ScreenRect().Intersect(placed.clip), Text});
         } else if (sprite == "kit/card" && !focus_->object().IsWithin(shown)) {
             obstacles.push_back({placed.frame.ScreenRect().Intersect(placed.clip), Card});
         }
@@ -335,9 +378,13 @@ std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
 float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const ui::Rect& control,
                                   PointerPlace place) const {
     const Vec2 screen = platform().screen.size();
-    const float size = kPointerSize * ui::CanvasScale(platform().screen);
-    const ui::Rect pointer = PointerRect(control, kSides[place.side], place.shift, size, screen);
-    if (pointer.min.x < 0 || pointer.min.y < 0 || pointer.max.x > screen.x || pointer.max.y > screen.y) {
+    const float scale = ui::CanvasScale(platform().screen);
+    const PointerSide& side = kSides[place.side];
+    const ui::Rect pointer = PointerRect(control, side, place.shift, kPointerSize * scale * place.size, screen);
+    // It stays on the screen as it bobs away from the control.
+    const Vec2 bob = side.away * kBob;
+    const ui::Rect reach{glm::min(pointer.min, pointer.min + bob), glm::max(pointer.max, pointer.max + bob)};
+    if (reach.min.x < 0 || reach.min.y < 0 || reach.max.x > screen.x || reach.max.y > screen.y) {
         return std::numeric_limits<float>::max();
     }
     // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the middle
@@ -361,7 +408,9 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
                 break;
         }
     }
-    return covered;
+    // A smaller pointer is harder to see: it had better cover much less.
+    const float area = place.size * place.size;
+    return covered / (area * area);
 }
 
 TutorialGuide::PointerPlace TutorialGuide::ChoosePointerPlace(const std::vector<Obstacle>& obstacles,
@@ -375,17 +424,20 @@ TutorialGuide::PointerPlace TutorialGuide::ChoosePointerPlace(const std::vector<
                           low ? Side::Below : Side::Above, right ? Side::Right : Side::Left};
     PointerPlace best{static_cast<int>(sides[0]), 0};
     float leastCovered = std::numeric_limits<float>::max();
-    for (const float shift : kPointerShifts) {
-        for (const Side side : sides) {
-            const Vec2 along = Vec2(1) - glm::abs(kSides[static_cast<int>(side)].away);
-            if (shift != 0 && glm::dot(along, control.size()) < kShiftedLength * size) continue;
-            const PointerPlace place{static_cast<int>(side), shift};
-            const float covered = PointerCover(obstacles, control, place);
-            if (covered < leastCovered) {
-                leastCovered = covered;
-                best = place;
+    for (const float share : kPointerSizes) {
+        for (std::size_t shift = 0; shift < std::size(kPointerShifts) + 2; ++shift) {
+            for (const Side side : sides) {
+                const Vec2 along = Vec2(1) - glm::abs(kSides[static_cast<int>(side)].away);
+                const std::vector<float> shifts = ShiftsAlong(glm::dot(along, control.size()), size * share);
+                if (shift >= shifts.size()) continue;
+                const PointerPlace place{static_cast<int>(side), shifts[shift], share};
+                const float covered = PointerCover(obstacles, control, place);
+                if (covered < leastCovered) {
+                    leastCovered = covered;
+                    best = place;
+                }
+                if (covered == 0) return best;
             }
-            if (covered == 0) return best;
         }
     }
     return best;
@@ -402,14 +454,20 @@ void TutorialGuide::LateUpdate() {
         // The control may have moved, or what lies around it may have come in since.
         const std::vector<Obstacle> obstacles = PointerObstacles();
         const PointerPlace place = ChoosePointerPlace(obstacles, control);
-        if (moved || PointerCover(obstacles, control, place) < PointerCover(obstacles, control, pointerPlace_)) {
-            moved |= place.side != pointerPlace_.side || place.shift != pointerPlace_.shift;
+        // A pointer that was made smaller to keep clear grows back once there is room.
+        const float standing = PointerCover(obstacles, control, pointerPlace_);
+        const float chosen = PointerCover(obstacles, control, place);
+        if (moved || chosen < standing || (chosen <= standing && place.size > pointerPlace_.size)) {
+            moved |= place.side != pointerPlace_.side || place.shift != pointerPlace_.shift ||
+                     place.size != pointerPlace_.size;
             pointerPlace_ = place;
         }
         pointedAt_ = control;
     }
     const PointerSide& side = kSides[pointerPlace_.side];
-    const ui::Rect pointer = PointerRect(control, side, pointerPlace_.shift, size, platform().screen.size());
+    const ui::Rect pointer =
+        PointerRect(control, side, pointerPlace_.shift, size * pointerPlace_.size, platform().screen.size());
+    pointer_->size = Vec2(kPointerSize * pointerPlace_.size);
     pointer_->object().localRotation = Euler(0, 0, side.turn);
     pointer_->object().localPosition = pointer_->PositionAt(pointer.centre());
 
@@ -418,7 +476,7 @@ void TutorialGuide::LateUpdate() {
         PlaceSpeech(!moved);
         reviewAt_ = now + kReviewSeconds;
     }
-    const float bob = 4 * std::sin(static_cast<float>(std::fmod(now, 1)) * 2 * kPi);
+    const float bob = kBob * std::sin(static_cast<float>(std::fmod(now, 1)) * 2 * kPi);
     pointer_->object().localPosition = pointer_->PositionAt(pointer.centre() + side.away * bob);
 }
 

@@ -39,19 +39,22 @@ private:
     void PlaceSpeech(bool settled);
     /// Gives the speech one of its shapes, at that size in canvas units.
     void Shape(int shape, Vec2 size);
-    /// A side of the control, and a shift along it as a share of its length.
+    /// A side of the control, a shift along it as a share of its length, and the pointer's size as a share of its
+    /// full size.
     struct PointerPlace {
         int side = 0;
         float shift = 0;
+        float size = 1;
     };
-    /// What the pointer had better not cover: the texts, title ribbons and other controls on the screen, and less so
-    /// the cards.
+    /// What the pointer had better not cover: the texts, title ribbons, gauges and other controls on the screen, and
+    /// the icons of those controls, and less so the cards.
     struct Obstacle {
         ui::Rect rect;
         enum class Kind { Control, Text, Card } kind = Kind::Control;
     };
     std::vector<Obstacle> PointerObstacles() const;
-    /// How much a pointer at that place covers; the most when it would leave the screen.
+    /// How much a pointer at that place covers, counting for more when it is smaller; the most when it would leave
+    /// the screen.
     float PointerCover(const std::vector<Obstacle>& obstacles, const ui::Rect& control, PointerPlace place) const;
     /// Where around the control the pointer covers the least.
     PointerPlace ChoosePointerPlace(const std::vector<Obstacle>& obstacles, const ui::Rect& control) const;
