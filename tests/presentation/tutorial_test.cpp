@@ -156,6 +156,11 @@ const Crowded kCrowded[] = {
     {"btnCloseTalents", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
     {"UpgradeMeleeHP", {"pnlTalent", "card"}, Crowded::Look::Whole, Crowded::Hider::Speech},
     {"btnCloseTalents", {"pnlTalent", "card"}, Crowded::Look::Whole, Crowded::Hider::Speech},
+    // The hint's picture, which stands in the card until a talent is chosen.
+    {"OpenMeleeUnitHPTalentAciklama",
+     {"pnlTalent", "talentHint", "icon"},
+     Crowded::Look::Whole,
+     Crowded::Hider::Speech},
 };
 
 /// A rectangle that a row keeps in sight; one that may be hidden whole must not be hidden in part.

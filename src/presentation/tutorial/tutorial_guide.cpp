@@ -18,6 +18,7 @@
 #include "platform/ui/slider.h"
 #include "presentation/kit/kit.h"
 #include "presentation/layers.h"
+#include "presentation/shown_subject.h"
 #include "presentation/tutorial/speech_placement.h"
 #include "presentation/tutorial/x_tweener.h"
 #include "presentation/world_subject.h"
@@ -222,6 +223,7 @@ void TutorialGuide::PlaceSpeech(bool settled) {
     underlay.kept.push_back(Grown(control, 4 * scale));
     underlay.kept.push_back(Grown(pointer_->ScreenRect(), 6 * scale));
     std::vector<const Object*> subjects{SectionOf(focus_->object())};
+    if (const auto* opens = focus_->object().Get<ShownSubject>()) subjects.push_back(&opens->shows());
     for (const Handle<ui::Widget>& before : std::span(taught_).subspan(1)) {
         if (!before || !before->shown()) continue;
         underlay.kept.push_back(Grown(before->ScreenRect(), 4 * scale));
