@@ -355,7 +355,7 @@ std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
         const ui::Control* owner = ui::ControlOf(*placed.widget);
         const bool inButton = owner && !dynamic_cast<const ui::ScrollView*>(owner);
         if (!letters.empty()) {
-            obstacles.push_back({letters, Text});
+            obstacles.push_back({letters, Words});
         } else if (sprite == "kit/ribbon" || (gauge && !gauge->TakesPress())) {
             // A gauge is read as a text is.
             obstacles.push_back({placed.frame.ScreenRect().Intersect(placed.clip), Text});
@@ -383,7 +383,7 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
     const float scale = ui::CanvasScale(platform().screen);
     const PointerSide& side = kSides[place.side];
     const ui::Rect pointer = PointerRect(control, side, place.shift, kPointerSize * scale * place.size, screen);
-    // It stays on the screen as it bobs away from the control.
+    // It stays on the screen, and clear of what is around, as it bobs away from the control.
     const Vec2 bob = side.away * kBob;
     const ui::Rect reach{glm::min(pointer.min, pointer.min + bob), glm::max(pointer.max, pointer.max + bob)};
     if (reach.min.x < 0 || reach.min.y < 0 || reach.max.x > screen.x || reach.max.y > screen.y) {
@@ -391,18 +391,23 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
     }
     // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the middle
     // of a text for more than the edge of one. A text that is touched at all is harder to read, so it counts whole,
-    // and more than the edge of a button; the edge of a card counts for less.
+    // and more than the edge of a button; the edge of a card counts for less. However short a text, such as a number
+    // or a timer, it counts as if it were as large as a full-sized pointer: it says as much as a line of words.
     const float hidden = Area(ui::Rect{{}, screen});
+    const float leastText = kPointerSize * kPointerSize * scale * scale;
     float covered = 0;
     for (const Obstacle& obstacle : obstacles) {
-        const float overlap = Area(pointer.Intersect(obstacle.rect));
+        // Words are touched if they are touched anywhere along the bob.
+        const bool words = obstacle.kind == Obstacle::Kind::Words;
+        const float overlap = Area((words ? reach : pointer).Intersect(obstacle.rect));
         if (overlap <= 0) continue;
         switch (obstacle.kind) {
             case Obstacle::Kind::Control:
                 covered += overlap + (pointer.Contains(obstacle.rect.centre()) ? hidden : 0);
                 break;
+            case Obstacle::Kind::Words:
             case Obstacle::Kind::Text:
-                covered += kTextOverlap * (Area(obstacle.rect) + overlap) +
+                covered += kTextOverlap * (std::max(Area(obstacle.rect), leastText) + overlap) +
                            (pointer.Contains(obstacle.rect.centre()) ? hidden / 4 : 0);
                 break;
             case Obstacle::Kind::Card:
