@@ -115,6 +115,9 @@ constexpr float kBob = 4;
 /// What touching a pixel of a text, and covering one of a card, cost against covering a pixel of a control.
 constexpr float kTextOverlap = 4;
 constexpr float kCardOverlap = 0.5f;
+/// However short a text, touching it counts as touching one of this many square units: a number or a timer says as
+/// much as a line of words.
+constexpr float kLeastText = 1200;
 
 /// The shifts along a side of that length at which a pointer of that size may stand, the middle first.
 std::vector<float> ShiftsAlong(float length, float pointer) {
@@ -391,11 +394,11 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
     }
     // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the middle
     // of a text for more than the edge of one. A text that is touched at all is harder to read, so it counts whole,
-    // and more than the edge of a button; the edge of a card counts for less. However short a text, such as a number
-    // or a timer, it counts as if it were as large as a full-sized pointer: it says as much as a line of words.
+    // and more than the edge of a button, however short it is; the edge of a card counts for less.
     const float hidden = Area(ui::Rect{{}, screen});
-    const float leastText = kPointerSize * kPointerSize * scale * scale;
+    const float leastText = kLeastText * scale * scale;
     float covered = 0;
+    float touched = 0;
     for (const Obstacle& obstacle : obstacles) {
         // Words are touched if they are touched anywhere along the bob.
         const bool words = obstacle.kind == Obstacle::Kind::Words;
@@ -407,17 +410,18 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
                 break;
             case Obstacle::Kind::Words:
             case Obstacle::Kind::Text:
-                covered += kTextOverlap * (std::max(Area(obstacle.rect), leastText) + overlap) +
-                           (pointer.Contains(obstacle.rect.centre()) ? hidden / 4 : 0);
+                touched += kTextOverlap * std::max(Area(obstacle.rect), leastText);
+                covered += kTextOverlap * overlap + (pointer.Contains(obstacle.rect.centre()) ? hidden / 4 : 0);
                 break;
             case Obstacle::Kind::Card:
                 covered += kCardOverlap * overlap;
                 break;
         }
     }
-    // A smaller pointer is harder to see: it had better cover much less.
+    // A smaller pointer is harder to see: it had better cover much less. A text that it touches is as hard to read
+    // whatever the pointer's size.
     const float area = place.size * place.size;
-    return covered / (area * area);
+    return covered / (area * area) + touched;
 }
 
 TutorialGuide::PointerPlace TutorialGuide::ChoosePointerPlace(const std::vector<Obstacle>& obstacles,
