@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "presentation/kit/kit.h"
+#include "presentation/shown_subject.h"
 #include "talents/talent_table.h"
 
 namespace hm {
@@ -110,6 +111,9 @@ TalentPanel BuildTalentPanel(Object& canvas) {
         panel.nodes.push_back(BuildNode(*trees[static_cast<int>(talent.tree)], talent));
     }
     BuildCard(panel);
+    // A talent that is tapped is described in the card.
+    const Object& card = *panel.hint->object().parent();
+    for (const TalentNode& node : panel.nodes) node.button->object().Add<ShownSubject>(card);
     return panel;
 }
 

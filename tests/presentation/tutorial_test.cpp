@@ -150,12 +150,19 @@ const Crowded kCrowded[] = {
     {"OpenShopMiscellaneousTab", {"pnlShop"}, Crowded::Look::Icons, Crowded::Hider::Pointer},
     {"AlBedavaCanIksiri", {"pnlShop"}, Crowded::Look::Icons, Crowded::Hider::Pointer},
     {"ToplaUrunlerFarm", {"FarmPanel", "sliderFarm"}, Crowded::Look::Whole, Crowded::Hider::Pointer},
+    // The timer on the neighbouring card's button, which waits for the gold just taken.
+    {"AlBedavaGem", {"DailyDealsPanel"}, Crowded::Look::Texts, Crowded::Hider::Pointer},
     // The talents around the one that is learnt, which fill the window, and the card of the one learnt.
     {"OpenMeleeUnitHPTalentAciklama", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
     {"UpgradeMeleeHP", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
     {"btnCloseTalents", {"pnlTalent"}, Crowded::Look::Controls, Crowded::Hider::Speech},
     {"UpgradeMeleeHP", {"pnlTalent", "card"}, Crowded::Look::Whole, Crowded::Hider::Speech},
     {"btnCloseTalents", {"pnlTalent", "card"}, Crowded::Look::Whole, Crowded::Hider::Speech},
+    // The hint's picture, which stands in the card until a talent is chosen.
+    {"OpenMeleeUnitHPTalentAciklama",
+     {"pnlTalent", "talentHint", "icon"},
+     Crowded::Look::Whole,
+     Crowded::Hider::Speech},
 };
 
 /// A rectangle that a row keeps in sight; one that may be hidden whole must not be hidden in part.

@@ -18,6 +18,7 @@
 #include "platform/ui/slider.h"
 #include "presentation/kit/kit.h"
 #include "presentation/layers.h"
+#include "presentation/shown_subject.h"
 #include "presentation/tutorial/speech_placement.h"
 #include "presentation/tutorial/x_tweener.h"
 #include "presentation/world_subject.h"
@@ -114,6 +115,9 @@ constexpr float kBob = 4;
 /// What touching a pixel of a text, and covering one of a card, cost against covering a pixel of a control.
 constexpr float kTextOverlap = 4;
 constexpr float kCardOverlap = 0.5f;
+/// However short a text, touching it counts as touching one of this many square units: a number or a timer says as
+/// much as a line of words.
+constexpr float kLeastText = 1200;
 
 /// The shifts along a side of that length at which a pointer of that size may stand, the middle first.
 std::vector<float> ShiftsAlong(float length, float pointer) {
@@ -222,6 +226,7 @@ void TutorialGuide::PlaceSpeech(bool settled) {
     underlay.kept.push_back(Grown(control, 4 * scale));
     underlay.kept.push_back(Grown(pointer_->ScreenRect(), 6 * scale));
     std::vector<const Object*> subjects{SectionOf(focus_->object())};
+    if (const auto* opens = focus_->object().Get<ShownSubject>()) subjects.push_back(&opens->shows());
     for (const Handle<ui::Widget>& before : std::span(taught_).subspan(1)) {
         if (!before || !before->shown()) continue;
         underlay.kept.push_back(Grown(before->ScreenRect(), 4 * scale));
@@ -353,7 +358,7 @@ std::vector<TutorialGuide::Obstacle> TutorialGuide::PointerObstacles() const {
         const ui::Control* owner = ui::ControlOf(*placed.widget);
         const bool inButton = owner && !dynamic_cast<const ui::ScrollView*>(owner);
         if (!letters.empty()) {
-            obstacles.push_back({letters, Text});
+            obstacles.push_back({letters, Words});
         } else if (sprite == "kit/ribbon" || (gauge && !gauge->TakesPress())) {
             // A gauge is read as a text is.
             obstacles.push_back({placed.frame.ScreenRect().Intersect(placed.clip), Text});
@@ -381,7 +386,7 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
     const float scale = ui::CanvasScale(platform().screen);
     const PointerSide& side = kSides[place.side];
     const ui::Rect pointer = PointerRect(control, side, place.shift, kPointerSize * scale * place.size, screen);
-    // It stays on the screen as it bobs away from the control.
+    // It stays on the screen, and clear of what is around, as it bobs away from the control.
     const Vec2 bob = side.away * kBob;
     const ui::Rect reach{glm::min(pointer.min, pointer.min + bob), glm::max(pointer.max, pointer.max + bob)};
     if (reach.min.x < 0 || reach.min.y < 0 || reach.max.x > screen.x || reach.max.y > screen.y) {
@@ -389,28 +394,34 @@ float TutorialGuide::PointerCover(const std::vector<Obstacle>& obstacles, const 
     }
     // Hiding the middle of a control, where its icon or words are, counts for more than any overlap, and the middle
     // of a text for more than the edge of one. A text that is touched at all is harder to read, so it counts whole,
-    // and more than the edge of a button; the edge of a card counts for less.
+    // and more than the edge of a button, however short it is; the edge of a card counts for less.
     const float hidden = Area(ui::Rect{{}, screen});
+    const float leastText = kLeastText * scale * scale;
     float covered = 0;
+    float touched = 0;
     for (const Obstacle& obstacle : obstacles) {
-        const float overlap = Area(pointer.Intersect(obstacle.rect));
+        // Words are touched if they are touched anywhere along the bob.
+        const bool words = obstacle.kind == Obstacle::Kind::Words;
+        const float overlap = Area((words ? reach : pointer).Intersect(obstacle.rect));
         if (overlap <= 0) continue;
         switch (obstacle.kind) {
             case Obstacle::Kind::Control:
                 covered += overlap + (pointer.Contains(obstacle.rect.centre()) ? hidden : 0);
                 break;
+            case Obstacle::Kind::Words:
             case Obstacle::Kind::Text:
-                covered += kTextOverlap * (Area(obstacle.rect) + overlap) +
-                           (pointer.Contains(obstacle.rect.centre()) ? hidden / 4 : 0);
+                touched += kTextOverlap * std::max(Area(obstacle.rect), leastText);
+                covered += kTextOverlap * overlap + (pointer.Contains(obstacle.rect.centre()) ? hidden / 4 : 0);
                 break;
             case Obstacle::Kind::Card:
                 covered += kCardOverlap * overlap;
                 break;
         }
     }
-    // A smaller pointer is harder to see: it had better cover much less.
+    // A smaller pointer is harder to see: it had better cover much less. A text that it touches is as hard to read
+    // whatever the pointer's size.
     const float area = place.size * place.size;
-    return covered / (area * area);
+    return covered / (area * area) + touched;
 }
 
 TutorialGuide::PointerPlace TutorialGuide::ChoosePointerPlace(const std::vector<Obstacle>& obstacles,

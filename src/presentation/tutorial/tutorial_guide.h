@@ -50,7 +50,8 @@ private:
     /// the icons of those controls, and less so the cards.
     struct Obstacle {
         ui::Rect rect;
-        enum class Kind { Control, Text, Card } kind = Kind::Control;
+        /// Words count as other texts do, but are kept clear of all along the pointer's bob.
+        enum class Kind { Control, Words, Text, Card } kind = Kind::Control;
     };
     std::vector<Obstacle> PointerObstacles() const;
     /// How much a pointer at that place covers, counting for more when it is smaller; the most when it would leave
