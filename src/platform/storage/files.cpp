@@ -1,6 +1,7 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,12 +15,19 @@
 namespace hm {
 namespace {
 
+constexpr mode_t kPrivateFile = 0600;
+constexpr mode_t kPrivateFolder = 0700;
+
 [[noreturn]] void ThrowLastError(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), path);
 }
 
 void WriteNewFile(const std::string& path, std::string_view content, Durability durability) {
-    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever stands at that name, a file with a looser mode, a link to elsewhere or an empty folder, goes first:
+    // the new file is made afresh and is the user's alone, whatever the umask.
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT) ThrowLastError(path);
+    const FileDescriptor file(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+    if (fchmod(file.get(), kPrivateFile) != 0) ThrowLastError(path);
     while (!content.empty()) {
         const ssize_t written = write(file.get(), content.data(), content.size());
         if (written >= 0) {
@@ -61,8 +69,24 @@ void ReplaceFile(const std::string& path, std::string_view content, Durability d
     }
 }
 
+void MakePrivateFolder(const std::string& path) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : std::filesystem::absolute(path).lexically_normal()) {
+        if (part.empty()) continue;
+        made /= part;
+        if (mkdir(made.c_str(), kPrivateFolder) == 0) {
+            if (chmod(made.c_str(), kPrivateFolder) != 0) ThrowLastError(made);  // The umask may have taken more.
+            continue;
+        }
+        const int error = errno;
+        if (error != EEXIST || !std::filesystem::is_directory(made)) {
+            throw std::system_error(error, std::generic_category(), made);
+        }
+    }
+}
+
 FileDescriptor::FileDescriptor(const std::string& path, int flags)
-    : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0600)) {
+    : descriptor_(open(path.c_str(), flags | O_CLOEXEC, kPrivateFile)) {
     if (descriptor_ < 0) ThrowLastError(path);
 }
 

@@ -13,9 +13,14 @@ enum class Durability { Synced, Cached };
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 /// Replaces `path` so that a crash at any moment leaves a whole file, old or new. With a `backupPath`, the old file
-/// moves there, and a crash may leave only that. Throws std::system_error and keeps the old file when writing fails.
+/// moves there, and a crash may leave only that. The new file is the user's alone (0600), whatever stood at the
+/// temporary name `path`.tmp before. Throws std::system_error and keeps the old file when writing fails.
 void ReplaceFile(const std::string& path, std::string_view content, Durability durability,
                  const std::string& backupPath = {});
+
+/// Makes the folder and any of its parents that are missing, each readable by the user alone. Throws
+/// std::system_error when something other than a folder stands in the way or the system refuses.
+void MakePrivateFolder(const std::string& path);
 
 /// An open file that is closed with its owner.
 class FileDescriptor {

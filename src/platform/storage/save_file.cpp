@@ -15,9 +15,11 @@ namespace hm {
 namespace {
 
 std::string LockPathIn(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) throw std::system_error(error, "Cannot create the data folder " + folder);
+    try {
+        MakePrivateFolder(folder);
+    } catch (const std::system_error& error) {
+        throw std::system_error(error.code(), "Cannot create the data folder " + folder);
+    }
     return folder + "/lock";
 }
 

@@ -1,5 +1,9 @@
 #include "platform/storage/save_format.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -23,12 +27,22 @@ std::uint32_t Checksum(const Json& stores) {
     return hash;
 }
 
+/// A value that fits no key's type, such as a number beyond what its type holds, is left out, and the key then reads
+/// as its default. JSON writes a float that is not finite as null, which is left out too.
 std::optional<PreferenceValue> ToValue(const Json& json) {
     if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_integer()) return json.get<int>();
-    if (json.is_number_float()) return json.get<float>();
+    if (json.is_number_integer()) {
+        const bool fits = json.is_number_unsigned() ? json.get<std::uint64_t>() <= INT_MAX
+                                                    : std::in_range<int>(json.get<std::int64_t>());
+        return fits ? std::optional<PreferenceValue>(json.get<int>()) : std::nullopt;
+    }
+    if (json.is_number_float()) {
+        const double number = json.get<double>();
+        if (!(std::abs(number) <= FLT_MAX)) return std::nullopt;
+        return static_cast<float>(number);
+    }
     if (json.is_string()) return json.get<std::string>();
-    return std::nullopt;  // JSON writes a float that is not finite as null: the key reads as its default.
+    return std::nullopt;
 }
 
 }  // namespace

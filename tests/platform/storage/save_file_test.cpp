@@ -1,6 +1,7 @@
 #include "platform/storage/save_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <random>
 
 #include "platform/storage/save_format.h"
@@ -24,6 +26,24 @@ int IntOf(const Preferences& preferences, const char* key) {
     const PreferenceValue* value = preferences.Find(Store::Second, key);
     return value ? std::get<int>(*value) : 0;
 }
+
+/// Makes every write beyond that many bytes of a file fail while it lives, as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : ignored_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, ignored_);
+    }
+
+private:
+    rlimit before_{};
+    void (*ignored_)(int);
+};
 
 class SaveFileTest : public testing::Test {
 protected:
@@ -98,13 +118,44 @@ TEST_F(SaveFileTest, SetsADamagedFileAsideAndLoadsTheLastGoodCopy) {
     EXPECT_EQ(file.TakeNotices().at(0).kind, SaveNotice::Kind::StartedAfresh);
 }
 
+/// A whole save whose only value, "gold", is spelt as given, as a damaged or a foreign file may spell it.
+std::string SaveWithGold(const std::string& number) {
+    const nlohmann::json stores = {{"plain", nlohmann::json::object()},
+                                   {"second", {{"gold", nlohmann::json::parse(number)}}}};
+    std::uint32_t checksum = 2166136261u;
+    for (const char byte : stores.dump()) checksum = (checksum ^ static_cast<unsigned char>(byte)) * 16777619u;
+    return nlohmann::json{{"format", 1}, {"checksum", checksum}, {"stores", stores}}.dump();
+}
+
+TEST(SaveFormat, ANumberBeyondWhatItsTypeHoldsReadsAsMissing) {
+    const struct {
+        const char* stored;
+        std::optional<PreferenceValue> read;
+    } cases[] = {
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"4294967546", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"18446744073709551615", std::nullopt},
+        {"3e38", 3e38f},
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+    };
+    for (const auto& [stored, read] : cases) {
+        const std::optional<Preferences> save = DecodeSave(SaveWithGold(stored));
+        ASSERT_TRUE(save) << stored;
+        const PreferenceValue* gold = save->Find(Store::Second, "gold");
+        EXPECT_EQ(gold ? std::optional(*gold) : std::nullopt, read) << stored;
+    }
+}
+
 TEST_F(SaveFileTest, AFullDiskKeepsTheOldFileIsReportedOnceAndIsRetried) {
     SaveGold(1);
     SaveFile file(folder.path(), preferences);
     preferences.Set(Store::Second, "gold", 2);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::filesystem::create_symlink("/dev/full", path + ".tmp");
-        EXPECT_FALSE(file.SaveNow());
+    {
+        const FileSizeLimit full(16);
+        for (int attempt = 0; attempt < 2; ++attempt) EXPECT_FALSE(file.SaveNow());
     }
     EXPECT_TRUE(GoldReachesDisk(1));
     const auto notices = file.TakeNotices();
