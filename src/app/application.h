@@ -47,6 +47,8 @@ public:
     void SetPaused(bool paused);
     /// Writes what has changed and waits for it. False when the write failed.
     bool SaveNow();
+    /// The same from another thread, while no frame runs: it tells the player nothing, which a frame would do.
+    bool SaveFromAnyThread() { return saveFile_.SaveNow(); }
 
 private:
     void ReportSaveNotices();

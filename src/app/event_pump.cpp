@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <csignal>
 #include <optional>
 
 #include "app/application.h"
@@ -52,12 +51,14 @@ EventPump::EventPump(const Window& window, Application& application) : window_(w
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");  // SDL then reports the first finger as the left button.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StartTextInput();
-    // SDL turns SIGINT and SIGTERM into a quit event; a closed terminal should end the game as gently.
-    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+}
+
+void EventPump::Fetch() {
+    SDL_PumpEvents();
 }
 
 void EventPump::Pump() {
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) Handle(event);
 
     const glm::ivec2 size = glm::max(window_.PixelSize(), 1);
     Screen& screen = application_.platform().screen;

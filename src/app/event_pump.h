@@ -13,7 +13,9 @@ class EventPump {
 public:
     EventPump(const Window& window, Application& application);
 
-    /// Call before each frame. Closing the window, Ctrl+C, SIGTERM and SIGHUP all ask the engine to quit.
+    /// Takes the window system's events in, which changes nothing of the game. Call before Pump.
+    static void Fetch();
+    /// Hands the events to the game. Call before each frame. Closing the window asks the engine to quit.
     void Pump();
     /// False while the window is minimised, when drawing would be wasted.
     bool visible() const { return visible_; }

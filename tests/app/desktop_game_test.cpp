@@ -1,7 +1,11 @@
 // The real program, installed into a folder of its own, in a window on a virtual X server.
 
+#include <fmt/core.h>
+
 #include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include "platform/storage/save_format.h"
 #include "support/child_process.h"
@@ -30,15 +34,27 @@ protected:
 
     /// The command, for a user who has only the virtual display and an empty home.
     std::vector<std::string> OnDesktop(std::vector<std::string> command) const {
+        return OnDisplay(display, std::move(command));
+    }
+    std::vector<std::string> OnDisplay(const std::string& number, std::vector<std::string> command) const {
         command.insert(command.begin(), {"env", "-u", "XDG_DATA_HOME", "-u", "XDG_RUNTIME_DIR", "-u", "WAYLAND_DISPLAY",
-                                         "HOME=" + home.path(), "DISPLAY=:" + display, "SDL_VIDEODRIVER=x11",
+                                         "HOME=" + home.path(), "DISPLAY=:" + number, "SDL_VIDEODRIVER=x11",
                                          "SDL_AUDIODRIVER=dummy", "LANGUAGE=en"});
         return command;
     }
 
+    std::optional<Preferences> Saved() const {
+        return DecodeSave(ReadWholeFile(dataFolder + "/save.json").value_or(""));
+    }
     bool IsSaved(const char* key) const {
-        const auto saved = DecodeSave(ReadWholeFile(dataFolder + "/save.json").value_or(""));
+        const auto saved = Saved();
         return saved && saved->Find(Preferences::Store::Plain, key);
+    }
+
+    /// A virtual X server of its own; the first line that it prints is its display's number.
+    static ChildProcess NewServer() {
+        return ChildProcess(
+            {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null"});
     }
 
     /// All that it prints until it ends. One empty line is not yet the end: a sanitizer's report begins with one.
@@ -51,8 +67,7 @@ protected:
     TemporaryFolder home;
     const std::string dataFolder = home.path() + "/.local/share/hearthmark";
     const std::string program = home.path() + "/prefix/bin/hearthmark";
-    ChildProcess server{
-        {"sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp -noreset 2>/dev/null"}};
+    ChildProcess server = NewServer();
     const std::string display = server.ReadLine();
 };
 
@@ -86,6 +101,34 @@ TEST_F(DesktopGameTest, ARealClickReachesTheSaveFile) {
     const std::string log = Output(player);
     EXPECT_EQ(player.Wait(), 0) << log;
     EXPECT_EQ(log.find("error"), std::string::npos) << log;
+}
+
+// The display may go while a frame is being shown, which the display library does not always come back from, and a
+// player's session takes the game down with its display, often sending it a signal at the same moment.
+TEST_F(DesktopGameTest, EndsSoonAfterItsDisplayGoesAndKeepsAWholeSave) {
+    std::minstd_rand random(1);
+    for (int round = 0; round < 12; ++round) {
+        const int serverEnd = round % 4 < 2 ? SIGTERM : SIGKILL;
+        const bool askedToStop = round % 2 == 1;
+        SCOPED_TRACE(fmt::format("round {}: the server ends by signal {}, {} a SIGTERM to the game", round, serverEnd,
+                                 askedToStop ? "with" : "without"));
+        std::filesystem::remove_all(dataFolder);
+        ChildProcess ownServer = NewServer();
+        ChildProcess player(OnDisplay(ownServer.ReadLine(), {program}));
+        // It is playing once its first save is on disk.
+        for (int wait = 0; wait < 600 && !Saved(); ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(Saved()) << (player.Signal(SIGKILL), Output(player));
+        std::this_thread::sleep_for(std::chrono::milliseconds(random() % 1500));
+
+        ownServer.Signal(serverEnd);
+        if (askedToStop) player.Signal(SIGTERM);
+        // It takes under two seconds; the margin is for a slow machine.
+        const std::optional<int> status = player.Wait(std::chrono::seconds(15));
+        if (!status) player.Signal(SIGKILL);
+        ASSERT_TRUE(status) << Output(player);
+        EXPECT_TRUE(Saved());
+        ownServer.Wait();
+    }
 }
 
 TEST_F(DesktopGameTest, InstallsAValidDesktopEntryAndSaysWhatIsMissing) {

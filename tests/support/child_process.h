@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ public:
     void Signal(int signal) const;
     /// Waits for its end and returns its exit status.
     int Wait();
+    /// The same, or nothing when it is still running after that long.
+    std::optional<int> Wait(std::chrono::milliseconds limit);
 
 private:
     pid_t pid_ = 0;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <shared_mutex>
 #include <sstream>
 #include <system_error>
 
@@ -17,6 +18,12 @@ namespace {
 
 constexpr mode_t kPrivateFile = 0600;
 constexpr mode_t kPrivateFolder = 0700;
+
+/// Shared by the replacements under way, and taken whole by a process that is about to end at once.
+std::shared_timed_mutex& Replacements() {
+    static std::shared_timed_mutex replacements;
+    return replacements;
+}
 
 [[noreturn]] void ThrowLastError(const std::string& path) {
     throw std::system_error(errno, std::generic_category(), path);
@@ -51,6 +58,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 void ReplaceFile(const std::string& path, std::string_view content, Durability durability,
                  const std::string& backupPath) {
+    const std::shared_lock running(Replacements());
     const std::string temporary = path + ".tmp";
     try {
         WriteNewFile(temporary, content, durability);
@@ -67,6 +75,10 @@ void ReplaceFile(const std::string& path, std::string_view content, Durability d
         const FileDescriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
         fsync(folder.get());
     }
+}
+
+bool StopReplacingFiles(std::chrono::steady_clock::time_point until) {
+    return Replacements().try_lock_until(until);
 }
 
 void MakePrivateFolder(const std::string& path) {

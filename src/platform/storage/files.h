@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 /// temporary name `path`.tmp before. Throws std::system_error and keeps the old file when writing fails.
 void ReplaceFile(const std::string& path, std::string_view content, Durability durability,
                  const std::string& backupPath = {});
+
+/// For a process about to end at once: waits until no file is being replaced and lets no replacement start after,
+/// so that none is left half done. False when one was still under way at `until`. There is no undoing it.
+bool StopReplacingFiles(std::chrono::steady_clock::time_point until);
 
 /// Makes the folder and any of its parents that are missing, each readable by the user alone. Throws
 /// std::system_error when something other than a folder stands in the way or the system refuses.
