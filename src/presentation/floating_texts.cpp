@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "presentation/announcement_layer.h"
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
-#include "presentation/layers.h"
 #include "state/game_sounds.h"
 
 namespace hm {
@@ -34,7 +34,7 @@ void FloatingTexts::Show(Notice notice, int number) {
     const std::string text =
         fmt::format(fmt::runtime(info.pattern), number, Localized(info.textKey), Localized("Bonus"));
     auto& plaque = kit::Plaque(gm.hud->interfaceV(), "notice", kit::At(0, 0, 0, kLineHeight - 2));
-    plaque.sortingOrder = layer::kAnnouncements;
+    plaque.object().Add<AnnouncementLayer>();
     plaque.blocksPointer = false;
     auto& label = kit::Number(plaque, std::string(info.objectName), kit::Fill(kIconSize + 8, 0, 10, 0), text)
                       .Sized(17)

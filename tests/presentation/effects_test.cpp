@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "platform/scene/scene.h"
+#include "platform/ui/arrangement.h"
 #include "platform/ui/image.h"
 #include "platform/ui/inspection.h"
 #include "presentation/effects/flying_icons.h"
@@ -15,6 +18,13 @@ namespace {
 class EffectsTest : public GameFixture {
 protected:
     EffectsTest() { game.Start(); }
+
+    /// Where the object's widget comes in the drawing, from the back.
+    std::ptrdiff_t DrawnAt(std::string_view name) {
+        const std::vector<ui::Placed> arranged = ui::Arrange(game.scene());
+        const auto* widget = game.Find(name).Get<ui::Widget>();
+        return std::ranges::find(arranged, widget, &ui::Placed::widget) - arranged.begin();
+    }
 };
 
 TEST_F(EffectsTest, ABurstOfNoticesIsThinnedOutByKind) {
@@ -37,6 +47,37 @@ TEST_F(EffectsTest, OnlyRealTimeNoticesAgeDuringAPause) {
     game.Wait(3);
     EXPECT_TRUE(game.IsShown("TxtNotEnoughGoldPrefab"));
     EXPECT_EQ(game.TryFind("TxtNotEnoughGemPrefab"), nullptr);
+}
+
+TEST_F(EffectsTest, AWindowComesInFrontOfWhatWasUpAndBehindWhatComesAfter) {
+    gm().texts->Show(Notice::NotEnoughGold);
+    gm().flyingIcons->Launch(FlyingIcon::Coin, {640, 600});
+    game.Wait(0.2);
+    // The options pause the game, so that the notice and the coin would stand there for as long as they are open.
+    game.Do("AcOptionsPanel");
+    game.Wait(0.1);
+    gm().texts->Show(Notice::NotEnoughGems);
+    game.Wait(0.1);
+    EXPECT_LT(DrawnAt("TxtNotEnoughGoldPrefab"), DrawnAt("pnlOptions"));
+    EXPECT_LT(DrawnAt("CoinMovement"), DrawnAt("pnlOptions"));
+    EXPECT_GT(DrawnAt("TxtNotEnoughGemPrefab"), DrawnAt("pnlOptions"));
+
+    game.Do("KapaOptionsPanel");
+    game.Wait(0.1);
+    EXPECT_GT(DrawnAt("TxtNotEnoughGoldPrefab"), DrawnAt("txtToplamAltinKoy"));
+}
+
+TEST_F(EffectsTest, ANoticeFromAWindowWaitsBehindTheDialogOverItAndComesBackAfter) {
+    game.Do("SwitchToCastle");
+    game.Wait(3);
+    gm().texts->Show(Notice::NotEnoughGold);
+    game.Wait(0.1);
+    game.Do("OpenKingsAuraUnlockEminMisin");
+    game.Wait(0.1);
+    EXPECT_LT(DrawnAt("TxtNotEnoughGoldPrefab"), DrawnAt("pnlKingsAuraUnlockEminMisin"));
+    game.Do("VazgecKingsAuraUnlock");
+    game.Wait(0.1);
+    EXPECT_GT(DrawnAt("TxtNotEnoughGoldPrefab"), DrawnAt("CastlePanel"));
 }
 
 TEST_F(EffectsTest, EveryNoticeHasItsTextAndIcon) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/ui/painter.h"
+#include "platform/ui/ui_system.h"
 
 namespace hm::ui {
 namespace {
@@ -34,6 +35,7 @@ void LivePicture::Draw(Painter& painter) const {
 
 void Panel::OnEnable() {
     openedAt_ = time().realNow;
+    system().WindowOpened(*this);
 }
 
 float Panel::Opening() const {

@@ -34,11 +34,14 @@ public:
     void Draw(Painter& painter) const override;
 };
 
-/// The body of a window. It opens with a small pop.
+/// The body of a window. It opens with a small pop, and tells the UiSystem that it has opened.
 class Panel : public Image {
 public:
     /// Dims the screen behind it and takes every touch that misses it.
     bool modal = false;
+
+    /// The real time at which it was last shown.
+    double openedAt() const { return openedAt_; }
 
     bool Catches(const Frame& frame, Vec2 pixel) const override;
     Affine Flourish() const override;

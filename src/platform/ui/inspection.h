@@ -29,7 +29,8 @@ std::optional<std::string> TextOf(const Object& object);
 void BringIntoView(const Object& object);
 
 /// One line for each fault in what is shown: a missing glyph or icon, a text that overflows at its smallest size,
-/// two texts over one another, a control that leaves the screen.
+/// two texts over one another, a text in front of the words of a window that opened after it, a control that leaves
+/// the screen.
 std::vector<std::string> AuditLayout(Scene& scene);
 
 }  // namespace hm::ui

@@ -53,6 +53,10 @@ const text::Layout& Label::LayOut(Vec2 box) const {
     return layout_;
 }
 
+void Label::OnEnable() {
+    shownAt_ = time().realNow;
+}
+
 void Label::Draw(Painter& painter) const {
     painter.DrawText(LayOut(painter.rect().size()), {}, ink);
 }

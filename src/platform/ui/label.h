@@ -68,6 +68,12 @@ public:
     const text::Layout& LayOut(Vec2 box) const;
     void Draw(Painter& painter) const override;
 
+    /// The real time at which it last came into view.
+    double shownAt() const { return shownAt_; }
+
+protected:
+    void OnEnable() override;
+
 private:
     /// What the cached layout was made from.
     struct Setting {
@@ -83,6 +89,7 @@ private:
     mutable int languageVersion_ = -1;
     mutable Setting setting_;
     mutable text::Layout layout_;
+    double shownAt_ = 0;
 };
 
 }  // namespace hm::ui

@@ -1,12 +1,14 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/content/asset_files.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
 #include "platform/ui/arrangement.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/text_input.h"
 
@@ -41,6 +43,17 @@ const text::Fonts& UiSystem::fonts() const {
 void UiSystem::Register(Canvas& canvas) {
     std::erase(canvases_, Handle<Canvas>());
     canvases_.push_back(canvas);
+}
+
+void UiSystem::WindowOpened(Panel& window) {
+    std::erase_if(windows_, [&window](const Handle<Panel>& each) { return !each || each.get() == &window; });
+    windows_.push_back(window);
+}
+
+double UiSystem::NewestWindowOpening() const {
+    const auto open = std::find_if(windows_.rbegin(), windows_.rend(),
+                                   [](const Handle<Panel>& window) { return window && window->running(); });
+    return open == windows_.rend() ? -std::numeric_limits<double>::infinity() : (*open)->openedAt();
 }
 
 TextInput* UiSystem::focused() const {

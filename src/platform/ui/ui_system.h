@@ -16,6 +16,7 @@ namespace hm::ui {
 class Canvas;
 class Control;
 class DragHandler;
+class Panel;
 class TextInput;
 class Widget;
 
@@ -25,8 +26,8 @@ struct Translation {
     float fontSize = 0;
 };
 
-/// A scene's interface as a whole: it knows the canvases, turns the pointer into presses, clicks and drags, hands
-/// the keyboard to a text input and translates keys. Reached as `scene.System<ui::UiSystem>()`.
+/// A scene's interface as a whole: it knows the canvases and the windows, turns the pointer into presses, clicks and
+/// drags, hands the keyboard to a text input and translates keys. Reached as `scene.System<ui::UiSystem>()`.
 /// A frame without input costs it nothing.
 class UiSystem : public SceneSystem {
 public:
@@ -53,6 +54,12 @@ public:
     /// Oldest first; some may be hidden or destroyed.
     const std::vector<Handle<Canvas>>& canvases() const { return canvases_; }
 
+    /// Called by a window each time it opens.
+    void WindowOpened(Panel& window);
+    /// The real time at which the newest of the shown windows opened; minus infinity while none is shown. It walks
+    /// back from the window that opened last, which is mostly the one shown, so it may be asked every frame.
+    double NewestWindowOpening() const;
+
     void BeforeUpdate() override;
 
 private:
@@ -68,6 +75,8 @@ private:
 
     Scene& scene_;
     std::vector<Handle<Canvas>> canvases_;
+    /// Every window that has opened, the latest last; some may be hidden or destroyed.
+    std::vector<Handle<Panel>> windows_;
     Translator translator_;
     int languageVersion_ = 0;
 

@@ -6,9 +6,9 @@
 #include "platform/platform.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene.h"
+#include "presentation/announcement_layer.h"
 #include "presentation/hud.h"
 #include "presentation/kit/kit.h"
-#include "presentation/layers.h"
 #include "state/game_sounds.h"
 
 namespace hm {
@@ -48,7 +48,7 @@ const ui::Widget& FlyingIcons::CounterOf(FlyingIcon icon) const {
 ui::Image& FlyingIcons::Create(FlyingIcon icon, Vec2 pixel) {
     const IconKind& kind = KindOf(icon);
     auto& image = kit::Icon(gm.hud->interfaceV(), kind.objectName, kit::At(0, 0, kIconSize, kIconSize), kind.sprite);
-    image.sortingOrder = layer::kAnnouncements;
+    image.object().Add<AnnouncementLayer>();
     image.blocksPointer = false;
     image.object().localPosition = image.PositionAt(pixel);
     return image;

@@ -1,4 +1,5 @@
 #include "platform/scene/camera.h"
+#include "platform/ui/image.h"
 #include "platform/ui/inspection.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_fixture.h"
@@ -110,6 +111,33 @@ TEST_F(LayoutTest, TheAuditReportsFaultsButNotWhatAWindowHides) {
                                         "canvas/astray leaves the screen",
                                         "window/second overlaps window/first",
                                     }));
+}
+
+TEST_F(LayoutTest, TheAuditReportsATextLeftInFrontOfAWindowThatOpenedAfterIt) {
+    Panel& window = Add<Panel>(canvas, "window", At(0, 0, 400, 300));
+    AddLabel(window, "resume", At(0, 0, 200, 30), "Resume");
+    window.SetActive(false);
+    // Notices let the pointer through and stand in front of the interface.
+    const auto addNotice = [&](const char* name, int sortingOrder) {
+        Label& notice = AddLabel(canvas, name, At(0, 0, 240, 30), "Health is already full");
+        notice.blocksPointer = false;
+        notice.sortingOrder = sortingOrder;
+    };
+    addNotice("before", 5);
+    addNotice("behind", -1);
+    Step();
+    window.SetActive(true);
+    Step();
+    addNotice("after", 5);
+    EXPECT_EQ(AuditLayout(scene()), (std::vector<std::string>{
+                                        "canvas/before stays in front of window/resume, whose window opened after it",
+                                    }));
+
+    // What covers them both, such as a video, hides the fault.
+    Image& video = Add<Image>(canvas, "video", Fill());
+    video.solid = true;
+    video.sortingOrder = 6;
+    EXPECT_EQ(AuditLayout(scene()), std::vector<std::string>());
 }
 
 }  // namespace
