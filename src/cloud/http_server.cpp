@@ -5,13 +5,18 @@
 
 #include <stdexcept>
 
+#include "cloud/connection_workers.h"
 #include "cloud/service.h"
 
 namespace hm::cloud {
 namespace {
 
-/// Most of them sleep until a commit reaches the disk, so there are many more than cores.
-constexpr std::size_t kRequestThreads = 128;
+/// Each open connection holds a worker thread, also while it waits for a slow or silent client.
+constexpr std::size_t kMostConnections = 1024;
+constexpr std::chrono::seconds kWorkerIdleLife{10};
+/// How long a connection may stay silent, before its first request and in the middle of it. A real client sends a
+/// whole request at once.
+constexpr std::chrono::seconds kReadTimeout{3};
 constexpr std::size_t kLongestPath = 256;
 constexpr std::string_view kBearer = "Bearer ";
 
@@ -96,7 +101,9 @@ void HttpServer::Start(Service& service) {
          {"Referrer-Policy", "no-referrer"},
          {"X-Content-Type-Options", "nosniff"},
          {"Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; frame-ancestors 'none'"}});
-    server_->new_task_queue = [] { return new httplib::ThreadPool(kRequestThreads); };
+    server_->set_keep_alive_timeout(kReadTimeout.count());
+    server_->set_read_timeout(kReadTimeout);
+    server_->new_task_queue = [] { return new ConnectionWorkers(kMostConnections, kWorkerIdleLife); };
 
     listener_ = std::thread([this] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::yield();  // Until then the server would ignore a stop.

@@ -1,6 +1,7 @@
 // hearthmark-cloud: the account and record service. See docs/accounts.md.
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <charconv>
@@ -67,7 +68,17 @@ void Report(const std::string& message) {
     fmt::print(stderr, "hearthmark-cloud: {}\n", message);
 }
 
+/// Every open connection takes a descriptor, and once they run out the service accepts nobody, however idle the
+/// connections that hold them: many systems allow far more than they give a program at first.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void Serve(Options options) {
+    RaiseDescriptorLimit();
     // Blocked before any thread starts, so that they reach only the sigwait below.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

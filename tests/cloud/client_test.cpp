@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <thread>
 
@@ -35,6 +41,82 @@ struct Client {
     CloudServices services;
     Authentication& auth = services.auth();
 };
+
+/// Connections to the service that each send `start` and then nothing more, as a broken or hostile client would.
+class HeldConnections {
+public:
+    HeldConnections(const ServiceProcess& service, int count, std::string_view start) {
+        const std::string address = service.address();
+        const sockaddr_in loopback{.sin_family = AF_INET,
+                                   .sin_port = htons(std::stoi(address.substr(address.rfind(':') + 1))),
+                                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        for (int made = 0; made < count; ++made) {
+            const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (socket < 0) throw std::runtime_error("out of sockets");
+            sockets_.push_back(socket);
+            if (connect(socket, reinterpret_cast<const sockaddr*>(&loopback), sizeof loopback) != 0 ||
+                send(socket, start.data(), start.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(start.size())) {
+                throw std::runtime_error("cannot reach " + address);
+            }
+        }
+    }
+    ~HeldConnections() {
+        for (const int socket : sockets_) close(socket);
+    }
+
+    /// Whether the service has closed every one of them within `patience` of their opening.
+    bool ClosedWithin(std::chrono::seconds patience) const {
+        std::vector<pollfd> open;
+        for (const int socket : sockets_) open.push_back({socket, POLLIN, 0});
+        std::size_t closed = 0;
+        while (closed < open.size() && std::chrono::steady_clock::now() < opened_ + patience) {
+            if (poll(open.data(), open.size(), 10) <= 0) continue;
+            for (pollfd& socket : open) {
+                if (socket.revents == 0) continue;
+                char answer[512];
+                const ssize_t received = recv(socket.fd, answer, sizeof answer, MSG_DONTWAIT);
+                if (received > 0 || (received < 0 && errno == EAGAIN)) continue;
+                socket.fd = -1;  // No longer polled.
+                ++closed;
+            }
+        }
+        return closed == open.size();
+    }
+
+private:
+    std::vector<int> sockets_;
+    const std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+};
+
+/// Lowers this process's soft limit on descriptors while it lives, so that the programs it starts meanwhile begin
+/// with few, as on many systems.
+class FewDescriptors {
+public:
+    explicit FewDescriptors(rlim_t count) {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = std::min(count, saved_.rlim_cur);
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~FewDescriptors() { setrlimit(RLIMIT_NOFILE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+struct Certificate {
+    std::string file, key;
+};
+
+Certificate MakeCertificate(const std::string& folder) {
+    const Certificate made{folder + "/certificate.pem", folder + "/key.pem"};
+    const int status = ChildProcess({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256",
+                                     "-nodes", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
+                                     "-keyout", made.key, "-out", made.file})
+                           .Wait();
+    if (status != 0) throw std::runtime_error("openssl cannot make a certificate");
+    return made;
+}
 
 class ClientTest : public testing::Test {
 protected:
@@ -140,22 +222,57 @@ TEST_F(ClientTest, ResetMailIsNeverClaimedWithoutAServerThatTookIt) {
 }
 
 TEST_F(ClientTest, TheServiceSpeaksTlsAndTheGameDistrustsAnUnknownCertificate) {
-    const std::string certificate = serviceFolder.path() + "/certificate.pem";
-    const std::string key = serviceFolder.path() + "/key.pem";
-    ASSERT_EQ(ChildProcess({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                            "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", key, "-out",
-                            certificate})
-                  .Wait(),
-              0);
-    const ServiceProcess service(database, {"--certificate", certificate, "--key", key});
+    const Certificate certificate = MakeCertificate(serviceFolder.path());
+    const ServiceProcess service(database, {"--certificate", certificate.file, "--key", certificate.key});
     httplib::Client trusting(service.url());
-    trusting.set_ca_cert_path(certificate);
+    trusting.set_ca_cert_path(certificate.file);
     EXPECT_TRUE(trusting.Get("/v1/status"));
 
     Client client(service.url());
     EXPECT_EQ(client.Finish(client.services.CheckNetwork()).error(), ServiceError::NetworkRequestFailed);
     Client careless("http://example.org");
     EXPECT_TRUE(careless.Finish(careless.services.CheckDependencies()).failed());
+}
+
+/// A client that stalls after this has sent half a request.
+constexpr std::string_view kHalfRequest = "POST /v1/accounts/anonymous HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+/// Far more than cores, and more than the descriptors that the service is started with below.
+constexpr int kHeldConnections = 500;
+/// The service waits 3 s for a request; this leaves room for a loaded machine.
+constexpr std::chrono::seconds kIdlePatience{10};
+
+TEST_F(ClientTest, ConnectionsThatSayNothingHoldUpNoPlayerAndAreClosedSoon) {
+    // Fewer descriptors than connections, as the program is given at first on many systems.
+    const ServiceProcess service = [&] {
+        const FewDescriptors few(kHeldConnections / 2);
+        return ServiceProcess(database);
+    }();
+    Client client(service.url());
+    ASSERT_TRUE(client.Finish(client.auth.SignInAnonymously()).succeeded());
+
+    const HeldConnections halfRequests(service, kHeldConnections, kHalfRequest);
+    const HeldConnections silent(service, kHeldConnections / 5, "");
+    // The network check gives up after 3 s, and the game then plays offline.
+    EXPECT_TRUE(client.Finish(client.services.CheckNetwork()).succeeded());
+    EXPECT_TRUE(client.Upload(1).succeeded());
+    EXPECT_TRUE(halfRequests.ClosedWithin(kIdlePatience));
+    EXPECT_TRUE(silent.ClosedWithin(kIdlePatience));
+}
+
+TEST_F(ClientTest, ConnectionsThatStallInTheTlsHandshakeHoldUpNoOther) {
+    const Certificate certificate = MakeCertificate(serviceFolder.path());
+    const ServiceProcess service(database, {"--certificate", certificate.file, "--key", certificate.key});
+    // The header of a handshake record whose 512 bytes never come.
+    const HeldConnections partialHellos(service, kHeldConnections, std::string_view("\x16\x03\x01\x02\x00", 5));
+    const HeldConnections silent(service, kHeldConnections / 5, "");
+
+    httplib::Client check(service.url());
+    check.set_ca_cert_path(certificate.file);
+    check.set_connection_timeout(3);  // As long as the game's network check waits.
+    check.set_read_timeout(3);
+    EXPECT_TRUE(check.Get("/v1/status"));
+    EXPECT_TRUE(partialHellos.ClosedWithin(kIdlePatience));
+    EXPECT_TRUE(silent.ClosedWithin(kIdlePatience));
 }
 
 TEST_F(ClientTest, TheProgramExplainsWhatItRefusesAndStopsCleanly) {
