@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
@@ -54,7 +55,9 @@ void Sql::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 Sql::Sql(const std::string& file) {
+    // It holds the password and token hashes: the owner's alone, also when an older file or the umask said otherwise.
     if (const int made = open(file.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600); made >= 0) close(made);
+    chmod(file.c_str(), 0600);
     sqlite3* connection = nullptr;
     const int result = sqlite3_open_v2(file.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     connection_.reset(connection);

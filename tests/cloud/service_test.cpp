@@ -1,7 +1,11 @@
 #include "cloud/service.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+
+#include "cloud/database.h"
 #include "cloud/json_body.h"
 #include "cloud/url.h"
 #include "platform/services/session_file.h"
@@ -170,6 +174,20 @@ TEST_F(ServiceTest, StoresNoSecretInTheClearAndDeletesEverythingOfAUser) {
     EXPECT_FALSE(Sql(folder.path() + "/db")
                      .Run("SELECT id FROM users UNION SELECT user FROM sessions UNION SELECT user FROM resets"
                           " UNION SELECT user FROM records"));
+}
+
+TEST(Database, IsTheOwnersAloneWhateverTheFileWasBefore) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path() + "/db";
+    for (const bool existed : {false, true}) {
+        if (existed) std::filesystem::permissions(file, std::filesystem::perms::all);
+        const mode_t before = umask(0);
+        { const Database database(file); }
+        umask(before);
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600u) << existed;
+    }
 }
 
 TEST(ServiceAddress, IsHttpsOrStaysOnThisMachine) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -41,6 +42,7 @@ SaveFile::SaveFile(const std::string& folder, Preferences& preferences, SaveOpti
       options_(options),
       lock_(LockPathIn(folder), O_RDWR | O_CREAT),
       preferences_(preferences) {
+    fchmod(lock_.get(), 0600);  // It holds nothing, but is kept as private as the rest of the folder.
     // The system releases the lock when the process ends, however it ends.
     if (flock(lock_.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         throw std::runtime_error("The game is already running with the data folder " + folder + ".");

@@ -98,6 +98,9 @@ TEST_F(PrivateFilesTest, AFolderThatTheGameMakesIsPrivateAndOneInTheWayIsReporte
     { SaveFile file(folder, preferences); }
     EXPECT_EQ(ModeOf(folder), "40700");
     EXPECT_EQ(ModeOf(folder.parent_path()), "40700");
+    fs::permissions(folder / "lock", fs::perms::all);
+    { SaveFile file(folder, preferences); }
+    EXPECT_EQ(ModeOf(folder / "lock"), "100600");
     // A folder that the player made keeps the mode they gave it.
     fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     { SaveFile file(folder, preferences); }
